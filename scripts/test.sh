@@ -7,11 +7,12 @@ bash "$root/scripts/install-deps.sh"
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir="$root/build-sanitize"
   flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-  bash "$root/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
-  # The design keeps its objects alive to the end of the run: leaks are not checked.
+  # The design keeps its objects alive to the end of the run: leaks are not
+  # checked (also while the build lists the tests of the test executable).
   export ASAN_OPTIONS=detect_leaks=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  bash "$root/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS=$flags" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 else
   build_dir="$root/build"
   bash "$root/scripts/build.sh" "$build_dir" -DCMAKE_BUILD_TYPE=Release

@@ -1,0 +1,2 @@
+# A directory where the alignment file should be: it exists but cannot be read.
+mkdir aln.fasta
