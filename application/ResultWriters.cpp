@@ -3,8 +3,13 @@
 // Each call names its file, opens it with truncation, writes it whole and closes
 // it before returning; the stream keeps its default format (six significant
 // digits), so every double is printed as the stream renders it.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -38,11 +43,22 @@ void openResultFile(std::ofstream& out, const std::string& fileName) {
 
 // Closes a result file and makes sure that everything written reached it: a
 // write or close that failed (a full disk, for instance) would otherwise leave
-// a truncated file behind a run that ends normally.
+// a truncated file behind a run that ends normally. The run then stops, and a
+// plain file holding only part of the results is removed, so that no truncated
+// file can be taken for a complete one; anything else under that name (a link
+// to a device, for instance) is left as it is.
 void closeResultFile(std::ofstream& out, const std::string& fileName) {
+  errno = 0;
   out.close();
   if (out.fail()) {
-    std::cerr << "Error: Cannot write file: " << fileName << std::endl;
+    const int writeError = errno;
+    struct stat status;
+    if (lstat(fileName.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+      std::remove(fileName.c_str());
+    }
+    std::cerr << "Error: Cannot write file: " << fileName;
+    if (writeError != 0) std::cerr << " (" << std::strerror(writeError) << ")";
+    std::cerr << std::endl;
     exit(1);
   }
 }

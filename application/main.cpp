@@ -56,5 +56,11 @@ int main(int argc, char** argv) {
     std::cout.flush();
     std::cerr << "Error: " << error.what() << std::endl;
     return 1;
+  } catch (...) {
+    // Anything thrown that is not a standard exception still ends the run
+    // with one line and the status 1, never with an abort.
+    std::cout.flush();
+    std::cerr << "Error: Unexpected error" << std::endl;
+    return 1;
   }
 }

@@ -4,7 +4,9 @@
 // is the stream's default format with six significant digits).
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -504,12 +506,35 @@ TEST_F(ResultWritersTest, FileThatCannotBeWrittenStops) {
   SpectrumObjects spectra = makeSpectra(12, kNeutral12, kSelected12, kGc12);
   for (const WriterCase& writer : allWriters()) {
     fs::create_symlink("/dev/full", writer.fileName);
-    const std::string message =
-        std::string("^Error: Cannot write file: ") + writer.fileName + "\n$";
+    const std::string message = std::string("^Error: Cannot write file: ") +
+                                writer.fileName + " \\(No space left on device\\)\n$";
     EXPECT_EXIT(writer.write(parameters.get(), spectra), ::testing::ExitedWithCode(1),
                 message)
         << writer.fileName;
+    // The link is not a file of ours: it stays.
+    EXPECT_TRUE(fs::is_symlink(writer.fileName)) << writer.fileName;
   }
+}
+
+TEST_F(ResultWritersTest, PartlyWrittenFileIsRemoved) {
+  // A limit on the size of the files the process writes lets the summary be
+  // written in part only, as a disk that fills up would; what was written must
+  // not stay behind looking like a summary.
+  auto parameters = makeParameters({"-sample_size=12"});
+  SpectrumObjects spectra = makeSpectra(12, kNeutral12, kSelected12, kGc12);
+  const auto writeWithSmallFileLimit = [&]() {
+    const rlim_t fileSizeLimit = 200;
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit;
+    limit.rlim_cur = fileSizeLimit;
+    limit.rlim_max = fileSizeLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    writeSummary(parameters.get(), spectra.neutral.get(), spectra.selected.get(),
+                 spectra.gc.get(), 2, 1);
+  };
+  EXPECT_EXIT(writeWithSmallFileLimit(), ::testing::ExitedWithCode(1),
+      "^Error: Cannot write file: run1.SFS_sum \\(File too large\\)\n$");
+  EXPECT_FALSE(fs::exists("run1.SFS_sum"));
 }
 
 }  // namespace
