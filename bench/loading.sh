@@ -20,7 +20,7 @@ sizes=("$@")
 if [ ${#sizes[@]} -eq 0 ]; then sizes=(100 300); fi
 
 # The alignment generator (its README describes the files it writes).
-generator=${GEN_ALIGNMENT:-/work/shared/tools/gen_alignment.py}
+generator=${GEN_ALIGNMENT:-$root/../shared/tools/gen_alignment.py}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -362,7 +362,8 @@ void PolymorphismSequenceContainerAddons::removeHighlyGappedSequences(
     for (size_t s = 0; s < m; ++s) {
       if (isGapOrUnresolved(codonAlphabet, psc->valueAt(i, s))) ++bad;
     }
-    // Without sites the share is 0/0, which is greater than nothing: all stay.
+    // Without sites the share is 0/0, not a number, which is greater than no
+    // maximum: every sequence stays.
     const double share = static_cast<double>(bad) / static_cast<double>(m);
     if (share > maxShare) {
       if (debug) {
