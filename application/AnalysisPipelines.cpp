@@ -67,6 +67,12 @@ void printCleanDatasetLine(unsigned int number, bpp::PolymorphismSequenceContain
             << ")" << std::endl;
 }
 
+// Empties a cleaned dataset once its ingroup (and outgroup) have been extracted:
+// nothing reads its sequences again (the writers need only the number of
+// datasets), and on a whole transcriptome the copies would otherwise double the
+// memory of the run. The container itself stays with its owner.
+void releaseSequences(bpp::PolymorphismSequenceContainer* dataset) { dataset->clear(); }
+
 // Adds one dataset's ingroup to the count matrices.
 void collectDataset(unsigned int N, double synonymousProportion, CollectedCounts& counts,
                     bpp::PolymorphismSequenceContainer* ingroup,
@@ -93,6 +99,7 @@ void oneSpeciesAnalysis(ParametersManagement* parameters, DatasetList& cleaned,
     ingroups.emplace_back(bpp::PolymorphismSequenceContainerTools::extractIngroup(*dataset));
     synonymousProportions.push_back(determineSynonymousSitesProportion(
         parameters, ingroups.back().get(), codonAlphabet, geneticCode));
+    releaseSequences(dataset);
   }
 
   // Second pass: every dataset adds its SNPs and constant positions to the matrices.
@@ -128,20 +135,22 @@ void twoSpeciesAnalysis(ParametersManagement* parameters, DatasetList& cleaned,
   // First pass: ingroup, main outgroup (group 1), synonymous proportion and the
   // divergence indicators of every dataset.
   std::vector<ContainerPtr> ingroups;
-  std::vector<ContainerPtr> outgroups;
   std::vector<double> synonymousProportions;
   std::vector<std::unique_ptr<dvk::SelectionIndicators>> ownedIndicators;
   std::vector<dvk::SelectionIndicators*> indicators;
   for (bpp::PolymorphismSequenceContainer* dataset : cleaned) {
     ingroups.emplace_back(bpp::PolymorphismSequenceContainerTools::extractIngroup(*dataset));
-    outgroups.emplace_back(bpp::PolymorphismSequenceContainerTools::extractGroup(*dataset, 1));
+    // The outgroup serves only the consensus that the indicators build at once,
+    // so it is released at the end of this step.
+    const ContainerPtr outgroup(bpp::PolymorphismSequenceContainerTools::extractGroup(*dataset, 1));
     synonymousProportions.push_back(determineSynonymousSitesProportion(
         parameters, ingroups.back().get(), codonAlphabet, geneticCode));
     ownedIndicators.push_back(std::make_unique<dvk::SelectionIndicators>(
-        ingroups.back().get(), outgroups.back().get(), codonAlphabet,
+        ingroups.back().get(), outgroup.get(), codonAlphabet,
         parameters->get_ingroup_species_name(), parameters->get_outgroup_species_name()));
     ownedIndicators.back()->determine_all_attributes(geneticCode, parameters->get_kappa());
     indicators.push_back(ownedIndicators.back().get());
+    releaseSequences(dataset);
   }
 
   std::cout << "Determine dS threshold from cleaned datasets: " << std::endl << std::endl;

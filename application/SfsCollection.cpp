@@ -8,6 +8,7 @@
 #include <Bpp/Seq/CodonSiteTools.h>
 
 #include "AlleleFrequency.h"
+#include "SynonymousPositionTable.h"
 #include "Quorlin.h"
 
 namespace {
@@ -27,11 +28,13 @@ double determineSynonymousSitesProportion(ParametersManagement* parameters,
                                           bpp::PolymorphismSequenceContainer* ingroup,
                                           const bpp::CodonAlphabet* /*codonAlphabet*/,
                                           bpp::StandardGeneticCode* geneticCode) {
-  const double kappa = parameters->get_kappa();
-  const double nonSynonymousSites =
-      bpp::SequenceStatistics::meanNumberOfNonSynonymousSites(*ingroup, *geneticCode, kappa);
-  const double synonymousSites =
-      bpp::SequenceStatistics::meanNumberOfSynonymousSites(*ingroup, *geneticCode, kappa);
+  // The mean numbers of non-synonymous and synonymous sites of Bio++'s
+  // SequenceStatistics, both from one walk over the per-codon table of the run.
+  const dvk::SynonymousPositionTable::SiteNumbers sites =
+      dvk::SynonymousPositionTable::of(*geneticCode, parameters->get_kappa())
+          .siteNumbersOf(*ingroup);
+  const double nonSynonymousSites = sites.nonSynonymous;
+  const double synonymousSites = sites.synonymous;
   if (nonSynonymousSites + synonymousSites == 0) return DEFAULT_SYNONYMOUS_PROPORTION;
   const double proportion = synonymousSites / (nonSynonymousSites + synonymousSites);
   if (proportion > MAX_SYNONYMOUS_PROPORTION || proportion < MIN_SYNONYMOUS_PROPORTION) {

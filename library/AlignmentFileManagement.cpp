@@ -219,6 +219,18 @@ class CodonRecoder {
   std::vector<int> codons_;
 };
 
+// A codon column whose codes all come from the codon alphabet itself (its
+// charToInt), so Bio++'s check of every code against the alphabet, a third of
+// the cost of building the datasets, is left out. The container keeps a plain
+// bpp::Site copy of it.
+class CodonColumn : public bpp::Site {
+ public:
+  CodonColumn(std::vector<int>& codes, const bpp::Alphabet* alphabet, int position)
+      : bpp::Site(alphabet, position) {
+    content_.swap(codes);
+  }
+};
+
 // Receives the records from the FASTA reader one at a time, in file order, and
 // cuts them into contig runs as they come, so that the whole file is never held
 // as one container. Duplicate names are found with a hash set: the check of
@@ -260,7 +272,7 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
     } else {
       closeRun();
       currentContig_ = contig;
-      run_.reset(new bpp::AlignedSequenceContainer(codonAlphabet_));
+      run_.reset(new CodonRun());
       ++runCount_;
       runAlive_ = true;
     }
@@ -283,7 +295,7 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
     // Every length is compared with the run's first: 2.4.1's AlignedSequenceContainer
     // accepts any length after an empty first sequence, and the run then crashes
     // the codon conversion.
-    if (run_->getNumberOfSequences() == 0) {
+    if (run_->names.empty()) {
       runLength_ = sequence.size();
     } else if (sequence.size() != runLength_) {
       lengthError_ = std::make_exception_ptr(
@@ -297,7 +309,8 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
     for (size_t k = 0; k < codons.size(); ++k) {
       codons[k] = recoder_.codonOf(sequence[3 * k], sequence[3 * k + 1], sequence[3 * k + 2]);
     }
-    run_->addSequence(bpp::BasicSequence(name, codons, codonAlphabet_), false);
+    run_->names.push_back(name);
+    run_->codons.push_back(std::move(codons));
   }
 
   size_t numberOfRecords() const { return numberOfRecords_; }
@@ -319,15 +332,39 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
   }
 
  private:
-  // Keeps the run's codon sequences as a dataset.
+  // Keeps the run's codon sequences as a dataset. The container is built site
+  // by site from the codons, as converting a sequence container into it would
+  // build it, without the intermediate container of sequences: its sites are
+  // numbered from 1, and every sequence gets group id 1, the ingroup flag on
+  // and the count 1, as a container built from a site container gives them.
   void closeRun() {
     if (!run_) return;
-    // Built from a site container, every sequence gets group id 1, the ingroup
-    // flag on and the count 1.
-    datasets_.emplace_back(
-        new bpp::PolymorphismSequenceContainer(static_cast<const bpp::SiteContainer&>(*run_)));
+    std::unique_ptr<bpp::PolymorphismSequenceContainer> dataset(
+        new bpp::PolymorphismSequenceContainer(run_->names, codonAlphabet_));
+    const size_t numberOfSequences = run_->names.size();
+    for (size_t i = 0; i < numberOfSequences; ++i) {
+      dataset->setGroupId(i, loadedGroupId);
+      dataset->setAsIngroupMember(i);
+      dataset->setSequenceCount(i, 1);
+    }
+    const size_t numberOfSites = numberOfSequences == 0 ? 0 : run_->codons[0].size();
+    for (size_t s = 0; s < numberOfSites; ++s) {
+      std::vector<int> column(numberOfSequences);
+      for (size_t i = 0; i < numberOfSequences; ++i) column[i] = run_->codons[i][s];
+      // The positions are 1, 2, ... by construction, so they need no check.
+      dataset->addSite(CodonColumn(column, codonAlphabet_, static_cast<int>(s + 1)), false);
+    }
+    datasets_.push_back(std::move(dataset));
     run_.reset();
   }
+
+  // The codon sequences of the current run, in file order.
+  struct CodonRun {
+    std::vector<std::string> names;
+    std::vector<std::vector<int>> codons;
+  };
+  // Group id of every sequence of a dataset as loaded.
+  static const size_t loadedGroupId = 1;
 
   const bpp::CodonAlphabet* codonAlphabet_;
   CodonRecoder recoder_;
@@ -336,7 +373,7 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
   std::unordered_set<std::string> names_;
   size_t numberOfRecords_ = 0;
   std::string currentContig_;
-  std::unique_ptr<bpp::AlignedSequenceContainer> run_;
+  std::unique_ptr<CodonRun> run_;
   size_t runLength_ = 0;
   bool runAlive_ = true;
   unsigned int runCount_ = 0;

@@ -1,5 +1,6 @@
 #include "PolymorphismSequenceContainerAddons.h"
 
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -101,10 +102,13 @@ bool isGapOrUnresolved(const bpp::CodonAlphabet* codonAlphabet, int code) {
 }
 
 // Whether a code is a stop or frameshift codon, by the name of its letters.
-// The answer depends on the code alone, so each code is looked up once.
+// The answer depends on the code alone, so each code is looked up once; the
+// codes of the codon alphabet (-1 to 65) keep their answer in a plain table,
+// as the test runs for every codon of the file.
 class BadCodonTest {
  public:
-  explicit BadCodonTest(const bpp::CodonAlphabet* codonAlphabet) : alphabet_(codonAlphabet) {}
+  explicit BadCodonTest(const bpp::CodonAlphabet* codonAlphabet)
+      : alphabet_(codonAlphabet), tabled_(), known_() {}
 
   const std::string& nameOf(int code) {
     auto found = names_.find(code);
@@ -114,13 +118,29 @@ class BadCodonTest {
     return found->second;
   }
   bool isBad(int code) {
+    if (code < lowestTabledCode || code > highestTabledCode) return isBadByName(code);
+    const size_t index = static_cast<size_t>(code - lowestTabledCode);
+    if (!known_[index]) {
+      tabled_[index] = isBadByName(code);
+      known_[index] = true;
+    }
+    return tabled_[index];
+  }
+
+ private:
+  static const int lowestTabledCode = -1;
+  static const int highestTabledCode = 65;
+  static const size_t tableSize = highestTabledCode - lowestTabledCode + 1;
+
+  bool isBadByName(int code) {
     const std::string& name = nameOf(code);
     return name == stopCodonName || name == frameshiftCodonName;
   }
 
- private:
   const bpp::CodonAlphabet* alphabet_;
   std::unordered_map<int, std::string> names_;
+  std::array<bool, tableSize> tabled_;
+  std::array<bool, tableSize> known_;
 };
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "SelectionIndicators.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include <Bpp/PopGen/PolymorphismSequenceContainerTools.h>
 #include <Bpp/PopGen/SequenceStatistics.h>
+#include <Bpp/Seq/CodonSiteTools.h>
 #include <Bpp/Seq/Container/SiteContainerTools.h>
+#include <Bpp/Seq/SiteTools.h>
+
+#include "SynonymousPositionTable.h"
 
 namespace dvk {
 
@@ -20,6 +26,77 @@ std::unique_ptr<bpp::Sequence> consensusOf(const bpp::PolymorphismSequenceContai
 
 // The minimum allele frequency handed to the substitution counts: every change counts.
 const double kNoMinimumFrequency = 0.0;
+
+// Bio++'s SequenceStatistics counts the fixed differences by summing, over the
+// complete sites, CodonSiteTools' numbers of substitutions and of non-synonymous
+// substitutions (synonymous = all - non-synonymous, in unsigned arithmetic).
+// With two sequences a site's numbers depend on its two codons alone, so each
+// pair of codons is asked of Bio++ once, at its first site, and the sums are
+// the same integers. Other containers go to SequenceStatistics itself.
+class PairSubstitutionCounts {
+ public:
+  PairSubstitutionCounts(const bpp::PolymorphismSequenceContainer& pair,
+                         const bpp::GeneticCode& code)
+      : pair_(pair), code_(code) {}
+
+  static bool applies(const bpp::PolymorphismSequenceContainer& container) {
+    return container.getNumberOfSequences() == 2;
+  }
+
+  // SequenceStatistics::numberOfNonSynonymousSubstitutions(pair, code, 0).
+  unsigned int nonSynonymous() {
+    unsigned int total = 0;
+    for (size_t s = 0; s < pair_.getNumberOfSites(); ++s) {
+      const bpp::Site& site = pair_.getSite(s);
+      if (!bpp::SiteTools::isComplete(site)) continue;
+      total += static_cast<unsigned int>(nonSynonymousAt(site));
+    }
+    return total;
+  }
+
+  // SequenceStatistics::numberOfSynonymousSubstitutions(pair, code, 0).
+  unsigned int synonymous() {
+    size_t all = 0;
+    size_t nonSynonymous = 0;
+    for (size_t s = 0; s < pair_.getNumberOfSites(); ++s) {
+      const bpp::Site& site = pair_.getSite(s);
+      if (!bpp::SiteTools::isComplete(site)) continue;
+      all += substitutionsAt(site);
+      nonSynonymous += nonSynonymousAt(site);
+    }
+    return static_cast<unsigned int>(all - nonSynonymous);
+  }
+
+ private:
+  typedef std::pair<int, int> Codons;
+
+  static Codons codonsOf(const bpp::Site& site) { return Codons(site[0], site[1]); }
+
+  size_t substitutionsAt(const bpp::Site& site) {
+    auto found = substitutions_.find(codonsOf(site));
+    if (found == substitutions_.end()) {
+      const size_t count =
+          bpp::CodonSiteTools::numberOfSubstitutions(site, code_, kNoMinimumFrequency);
+      found = substitutions_.emplace(codonsOf(site), count).first;
+    }
+    return found->second;
+  }
+
+  size_t nonSynonymousAt(const bpp::Site& site) {
+    auto found = nonSynonymous_.find(codonsOf(site));
+    if (found == nonSynonymous_.end()) {
+      const size_t count =
+          bpp::CodonSiteTools::numberOfNonSynonymousSubstitutions(site, code_, kNoMinimumFrequency);
+      found = nonSynonymous_.emplace(codonsOf(site), count).first;
+    }
+    return found->second;
+  }
+
+  const bpp::PolymorphismSequenceContainer& pair_;
+  const bpp::GeneticCode& code_;
+  std::map<Codons, size_t> substitutions_;
+  std::map<Codons, size_t> nonSynonymous_;
+};
 
 }  // namespace
 
@@ -75,26 +152,35 @@ void SelectionIndicators::determine_all_attributes(bpp::StandardGeneticCode* cod
 }
 
 void SelectionIndicators::determine_nN(bpp::StandardGeneticCode* code, double kappa) {
-  nN = bpp::SequenceStatistics::meanNumberOfNonSynonymousSites(*consensus_container, *code,
-                                                               kappa);
+  // Bio++'s SequenceStatistics::meanNumberOfNonSynonymousSites, from the per-codon table.
+  nN = SynonymousPositionTable::of(*code, kappa).siteNumbersOf(*consensus_container).nonSynonymous;
 }
 
 void SelectionIndicators::determine_nS(bpp::StandardGeneticCode* code, double kappa) {
-  nS = bpp::SequenceStatistics::meanNumberOfSynonymousSites(*consensus_container, *code, kappa);
+  // Bio++'s SequenceStatistics::meanNumberOfSynonymousSites, from the per-codon table.
+  nS = SynonymousPositionTable::of(*code, kappa).siteNumbersOf(*consensus_container).synonymous;
 }
 
 void SelectionIndicators::determine_fixN(bpp::StandardGeneticCode* code) {
   // A single sequence has no substitution: the field keeps its value.
   if (consensus_container->getNumberOfSequences() > 1) {
-    fixN = static_cast<double>(bpp::SequenceStatistics::numberOfNonSynonymousSubstitutions(
-        *consensus_container, *code, kNoMinimumFrequency));
+    const unsigned int count =
+        PairSubstitutionCounts::applies(*consensus_container)
+            ? PairSubstitutionCounts(*consensus_container, *code).nonSynonymous()
+            : bpp::SequenceStatistics::numberOfNonSynonymousSubstitutions(
+                  *consensus_container, *code, kNoMinimumFrequency);
+    fixN = static_cast<double>(count);
   }
 }
 
 void SelectionIndicators::determine_fixS(bpp::StandardGeneticCode* code) {
   if (consensus_container->getNumberOfSequences() > 1) {
-    fixS = static_cast<double>(bpp::SequenceStatistics::numberOfSynonymousSubstitutions(
-        *consensus_container, *code, kNoMinimumFrequency));
+    const unsigned int count =
+        PairSubstitutionCounts::applies(*consensus_container)
+            ? PairSubstitutionCounts(*consensus_container, *code).synonymous()
+            : bpp::SequenceStatistics::numberOfSynonymousSubstitutions(
+                  *consensus_container, *code, kNoMinimumFrequency);
+    fixS = static_cast<double>(count);
   }
 }
 
