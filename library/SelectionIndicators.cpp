@@ -73,22 +73,20 @@ class PairSubstitutionCounts {
   static Codons codonsOf(const bpp::Site& site) { return Codons(site[0], site[1]); }
 
   size_t substitutionsAt(const bpp::Site& site) {
-    auto found = substitutions_.find(codonsOf(site));
-    if (found == substitutions_.end()) {
-      const size_t count =
-          bpp::CodonSiteTools::numberOfSubstitutions(site, code_, kNoMinimumFrequency);
-      found = substitutions_.emplace(codonsOf(site), count).first;
-    }
-    return found->second;
+    return countOnce(substitutions_, site, bpp::CodonSiteTools::numberOfSubstitutions);
   }
 
   size_t nonSynonymousAt(const bpp::Site& site) {
-    auto found = nonSynonymous_.find(codonsOf(site));
-    if (found == nonSynonymous_.end()) {
-      const size_t count =
-          bpp::CodonSiteTools::numberOfNonSynonymousSubstitutions(site, code_, kNoMinimumFrequency);
-      found = nonSynonymous_.emplace(codonsOf(site), count).first;
-    }
+    return countOnce(nonSynonymous_, site,
+                     bpp::CodonSiteTools::numberOfNonSynonymousSubstitutions);
+  }
+
+  // A pair of codons always gives the same count: Bio++ is asked once per pair.
+  template <typename Count>
+  size_t countOnce(std::map<Codons, size_t>& counts, const bpp::Site& site, Count count) {
+    auto found = counts.find(codonsOf(site));
+    if (found == counts.end())
+      found = counts.emplace(codonsOf(site), count(site, code_, kNoMinimumFrequency)).first;
     return found->second;
   }
 
