@@ -14,6 +14,7 @@
 #include "SFSneutralGC.h"
 #include "SFSselected.h"
 #include "SelectionIndicators.h"
+#include "SynonymousPositionTable.h"
 
 namespace {
 
@@ -91,14 +92,15 @@ void oneSpeciesAnalysis(ParametersManagement* parameters, DatasetList& cleaned,
                         const bpp::NucleicAlphabet* nucleicAlphabet,
                         bpp::StandardGeneticCode* geneticCode) {
   CollectedCounts counts(N);
+  const dvk::SynonymousPositionTable positions(*geneticCode, parameters->get_kappa());
 
   // First pass: the ingroup of every dataset and its proportion of synonymous sites.
   std::vector<ContainerPtr> ingroups;
   std::vector<double> synonymousProportions;
   for (bpp::PolymorphismSequenceContainer* dataset : cleaned) {
     ingroups.emplace_back(bpp::PolymorphismSequenceContainerTools::extractIngroup(*dataset));
-    synonymousProportions.push_back(determineSynonymousSitesProportion(
-        parameters, ingroups.back().get(), codonAlphabet, geneticCode));
+    synonymousProportions.push_back(
+        determineSynonymousSitesProportion(positions, ingroups.back().get()));
     releaseSequences(dataset);
   }
 
@@ -130,6 +132,7 @@ void twoSpeciesAnalysis(ParametersManagement* parameters, DatasetList& cleaned,
                         const bpp::NucleicAlphabet* nucleicAlphabet,
                         bpp::StandardGeneticCode* geneticCode) {
   CollectedCounts counts(N);
+  const dvk::SynonymousPositionTable positions(*geneticCode, parameters->get_kappa());
   unsigned int keptCount = static_cast<unsigned int>(cleaned.size());
 
   // First pass: ingroup, main outgroup (group 1), synonymous proportion and the
@@ -143,12 +146,12 @@ void twoSpeciesAnalysis(ParametersManagement* parameters, DatasetList& cleaned,
     // The outgroup serves only the consensus that the indicators build at once,
     // so it is released at the end of this step.
     const ContainerPtr outgroup(bpp::PolymorphismSequenceContainerTools::extractGroup(*dataset, 1));
-    synonymousProportions.push_back(determineSynonymousSitesProportion(
-        parameters, ingroups.back().get(), codonAlphabet, geneticCode));
+    synonymousProportions.push_back(
+        determineSynonymousSitesProportion(positions, ingroups.back().get()));
     ownedIndicators.push_back(std::make_unique<dvk::SelectionIndicators>(
         ingroups.back().get(), outgroup.get(), codonAlphabet,
         parameters->get_ingroup_species_name(), parameters->get_outgroup_species_name()));
-    ownedIndicators.back()->determine_all_attributes(geneticCode, parameters->get_kappa());
+    ownedIndicators.back()->determine_all_attributes(geneticCode, positions);
     indicators.push_back(ownedIndicators.back().get());
     releaseSequences(dataset);
   }

@@ -10,14 +10,15 @@
 #include <Bpp/App/ApplicationTools.h>
 
 #include "AlignmentFileManagement.h"
+#include "QuorlinVersion.h"
 
 namespace {
 // Set before the entry point runs: the update date and the start time.
-const std::string version_date = "13-06-2013";
+const std::string version_date = QUORLIN_VERSION_DATE;
 time_t rawtime = time(nullptr);
 }  // namespace
 
-const double quorlin_version = 2.5;
+const double quorlin_version = QUORLIN_VERSION;
 
 std::string versionDate() { return version_date; }
 

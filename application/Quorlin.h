@@ -20,6 +20,7 @@ class SelectionIndicators;
 class SFSneutral;
 class SFSselected;
 class SFSneutralGC;
+class SynonymousPositionTable;
 }  // namespace dvk
 
 // One polymorphism container of codon sequences per contig run, in file order.
@@ -36,7 +37,7 @@ void displayGoodbyeMessage();
 DatasetList loadAlignmentFile(ParametersManagement* parameters,
                               const bpp::CodonAlphabet* codonAlphabet,
                               const bpp::NucleicAlphabet* nucleicAlphabet);
-// The update date of the program, "13-06-2013".
+// The update date of the program, defined with the version in CMakeLists.txt.
 std::string versionDate();
 
 // ---- Cleaning stage and sample-size cap (CleaningStage.cpp) ----
@@ -50,6 +51,10 @@ double determineSynonymousSitesProportion(ParametersManagement* parameters,
                                           bpp::PolymorphismSequenceContainer* ingroup,
                                           const bpp::CodonAlphabet* codonAlphabet,
                                           bpp::StandardGeneticCode* geneticCode);
+// The same with the per-codon table of the run's genetic code and kappa, which
+// the pipelines build once for all their datasets.
+double determineSynonymousSitesProportion(const dvk::SynonymousPositionTable& positions,
+                                          bpp::PolymorphismSequenceContainer* ingroup);
 void collectSfsData(unsigned int N, double synonymousProportion,
                     std::vector<unsigned int>& synonymousSnpCounts, CountMatrix& neutral,
                     CountMatrix& gc, CountMatrix& selected,

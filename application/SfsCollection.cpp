@@ -28,11 +28,15 @@ double determineSynonymousSitesProportion(ParametersManagement* parameters,
                                           bpp::PolymorphismSequenceContainer* ingroup,
                                           const bpp::CodonAlphabet* /*codonAlphabet*/,
                                           bpp::StandardGeneticCode* geneticCode) {
+  return determineSynonymousSitesProportion(
+      dvk::SynonymousPositionTable(*geneticCode, parameters->get_kappa()), ingroup);
+}
+
+double determineSynonymousSitesProportion(const dvk::SynonymousPositionTable& positions,
+                                          bpp::PolymorphismSequenceContainer* ingroup) {
   // The mean numbers of non-synonymous and synonymous sites of Bio++'s
   // SequenceStatistics, both from one walk over the per-codon table of the run.
-  const dvk::SynonymousPositionTable::SiteNumbers sites =
-      dvk::SynonymousPositionTable::of(*geneticCode, parameters->get_kappa())
-          .siteNumbersOf(*ingroup);
+  const dvk::SynonymousPositionTable::SiteNumbers sites = positions.siteNumbersOf(*ingroup);
   const double nonSynonymousSites = sites.nonSynonymous;
   const double synonymousSites = sites.synonymous;
   if (nonSynonymousSites + synonymousSites == 0) return DEFAULT_SYNONYMOUS_PROPORTION;

@@ -1,6 +1,8 @@
 // Entry point of Quorlin: runs the stages of one analysis in their fixed order.
 #include <exception>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include <Bpp/Seq/GeneticCode/StandardGeneticCode.h>
 
@@ -12,34 +14,37 @@
 
 namespace {
 
+// The loaded datasets, owned here for the whole run; the stages share them by
+// pointer, and the cleaned list holds some of the same objects.
+typedef std::vector<std::unique_ptr<bpp::PolymorphismSequenceContainer>> OwnedDatasets;
+
 int runQuorlin(int argc, char** argv) {
-  // The alphabets, the genetic code, the holder and the datasets live until the
-  // process ends: every stage shares them by pointer.
-  const dvk::CustomNucleicAlphabet* nucleicAlphabet = new dvk::CustomNucleicAlphabet();
-  const dvk::FrameshiftCodonAlphabet* codonAlphabet =
-      new dvk::FrameshiftCodonAlphabet(nucleicAlphabet);
-  bpp::StandardGeneticCode* geneticCode = new bpp::StandardGeneticCode(nucleicAlphabet);
+  // The alphabets and the genetic code are declared first so that they outlive
+  // every dataset built over them.
+  const dvk::CustomNucleicAlphabet nucleicAlphabet;
+  const dvk::FrameshiftCodonAlphabet codonAlphabet(&nucleicAlphabet);
+  bpp::StandardGeneticCode geneticCode(&nucleicAlphabet);
 
-  ParametersManagement* parameters =
-      new ParametersManagement(quorlin_version, versionDate(), argc, argv);
-  parameters->checkParameters();
-  displayWelcomeMessage(parameters);
+  ParametersManagement parameters(quorlin_version, versionDate(), argc, argv);
+  parameters.checkParameters();
+  displayWelcomeMessage(&parameters);
 
-  DatasetList loaded = loadAlignmentFile(parameters, codonAlphabet, nucleicAlphabet);
+  DatasetList loaded = loadAlignmentFile(&parameters, &codonAlphabet, &nucleicAlphabet);
+  const OwnedDatasets owner(loaded.begin(), loaded.end());
   // N, the size of the count matrices, is taken over the datasets as loaded.
   const unsigned int N = dvk::AlignmentFileManagement::getMaxNumberOfFocalIndividual(
-      loaded, parameters->get_ingroup_species_name());
+      loaded, parameters.get_ingroup_species_name());
 
-  DatasetList cleaned = cleanAlignmentData(parameters, loaded, codonAlphabet);
-  capSampleSize(parameters, cleaned);
+  DatasetList cleaned = cleanAlignmentData(&parameters, loaded, &codonAlphabet);
+  capSampleSize(&parameters, cleaned);
 
   const unsigned int loadedCount = static_cast<unsigned int>(loaded.size());
-  if (parameters->get_outgroup_species_name() == "none") {
-    oneSpeciesAnalysis(parameters, cleaned, loadedCount, N, codonAlphabet, nucleicAlphabet,
-                       geneticCode);
+  if (parameters.get_outgroup_species_name() == "none") {
+    oneSpeciesAnalysis(&parameters, cleaned, loadedCount, N, &codonAlphabet, &nucleicAlphabet,
+                       &geneticCode);
   } else {
-    twoSpeciesAnalysis(parameters, cleaned, loadedCount, N, codonAlphabet, nucleicAlphabet,
-                       geneticCode);
+    twoSpeciesAnalysis(&parameters, cleaned, loadedCount, N, &codonAlphabet, &nucleicAlphabet,
+                       &geneticCode);
   }
   displayGoodbyeMessage();
   return 0;

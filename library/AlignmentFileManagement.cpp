@@ -25,6 +25,7 @@
 #include <map>
 
 #include "PolymorphismSequenceContainerAddons.h"
+#include "TaggedDatasetContainer.h"
 
 namespace dvk {
 
@@ -340,7 +341,7 @@ class ContigRunCollector : public bpp::VectorSequenceContainer {
   void closeRun() {
     if (!run_) return;
     std::unique_ptr<bpp::PolymorphismSequenceContainer> dataset(
-        new bpp::PolymorphismSequenceContainer(run_->names, codonAlphabet_));
+        new TaggedDatasetContainer(run_->names, codonAlphabet_));
     const size_t numberOfSequences = run_->names.size();
     for (size_t i = 0; i < numberOfSequences; ++i) {
       dataset->setGroupId(i, loadedGroupId);
@@ -498,7 +499,10 @@ std::vector<bpp::PolymorphismSequenceContainer*> AlignmentFileManagement::cleanM
 
     if (otherCount != 0) {
       Addons::removeGroupFromContainer(psc, otherGroup, debug);
-      // The removal leaves the group ids out of step with the sequences.
+      // Tagged again after the removal, as after every removal step (its debug
+      // lines belong to the report). Bio++ keeps the ids of the sequences left
+      // in step, so no tag changes; the dataset's own id list, which the group
+      // report reads, is written again.
       Addons::tagAllSequences(psc, ingroup, debug, outgroup);
     }
     if (Addons::dealWithBadCodons(psc, codonAlphabet, toleranceZone, allowInternalBadCodons,

@@ -1,6 +1,7 @@
 #include "PairedSequenceContainer.h"
 
 #include <memory>
+#include <utility>
 
 #include <Bpp/Exceptions.h>
 
@@ -41,7 +42,7 @@ PairedSequenceContainer::PairedSequenceContainer(bpp::PolymorphismSequenceContai
           PolymorphismSequenceContainerAddons::getIndividualNameFromContainer(source, first));
       pair->addSequenceWithFrequency(source->getSequence(i), 1, true);
       pair->addSequenceWithFrequency(source->getSequence(j), 1, true);
-      pairs.push_back(pair.release());
+      pairs.push_back(std::move(pair));
       lastSecondMember = names[j];
       break;
     }
@@ -49,9 +50,7 @@ PairedSequenceContainer::PairedSequenceContainer(bpp::PolymorphismSequenceContai
   nb_pair = static_cast<unsigned int>(pairs.size());
 }
 
-PairedSequenceContainer::~PairedSequenceContainer() {
-  for (bpp::PolymorphismSequenceContainer* pair : pairs) delete pair;
-}
+PairedSequenceContainer::~PairedSequenceContainer() = default;
 
 bool PairedSequenceContainer::isaPair(std::string firstName, std::string secondName) const {
   std::string firstBase, secondBase;
@@ -61,12 +60,12 @@ bool PairedSequenceContainer::isaPair(std::string firstName, std::string secondN
 
 bpp::PolymorphismSequenceContainer* PairedSequenceContainer::next_pair() {
   if (current_position + 1 > nb_pair) throw bpp::Exception("There is no more pair in the container");
-  return pairs[current_position++];
+  return pairs[current_position++].get();
 }
 
 bpp::PolymorphismSequenceContainer* PairedSequenceContainer::get_pair(unsigned int index) const {
   if (index >= nb_pair) throw bpp::Exception("Requested pair doesn't exist the container");
-  return pairs[index];
+  return pairs[index].get();
 }
 
 }  // namespace dvk

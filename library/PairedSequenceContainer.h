@@ -4,6 +4,7 @@
 #ifndef DVK_PAIREDSEQUENCECONTAINER_H
 #define DVK_PAIREDSEQUENCECONTAINER_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ class PairedSequenceContainer {
   /// in first place never counting) and the two bases are equal.
   bool isaPair(std::string firstName, std::string secondName) const;
 
-  /// The pair at the current position, after which the position moves on.
+  /// The pair at the current position, after which the position moves on. The
+  /// pairs stay owned by this object.
   bpp::PolymorphismSequenceContainer* next_pair();
   bpp::PolymorphismSequenceContainer* get_pair(unsigned int index) const;
   void reset_index_position() { current_position = 0; }
@@ -45,7 +47,7 @@ class PairedSequenceContainer {
  private:
   unsigned int current_position = 0;
   unsigned int nb_pair = 0;
-  std::vector<bpp::PolymorphismSequenceContainer*> pairs;  // owned
+  std::vector<std::unique_ptr<bpp::PolymorphismSequenceContainer>> pairs;
   std::vector<std::string> pair_names;
 };
 

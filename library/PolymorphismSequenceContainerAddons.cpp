@@ -10,6 +10,8 @@
 #include <Bpp/App/ApplicationTools.h>
 #include <Bpp/Text/StringTokenizer.h>
 
+#include "TaggedDatasetContainer.h"
+
 namespace dvk {
 
 namespace {
@@ -23,48 +25,6 @@ const std::string nameDelimiters = "|";
 const unsigned int ingroupId = 0;
 const unsigned int mainOutgroupId = 1;
 const unsigned int otherSpeciesId = 2;
-
-// Bio++ 2.4.1's removeSequence erases the sequence's group id, while the tool
-// reports groups as if the id list kept the ids of removed sequences past the
-// current end (their ids stay in the set of ids until the list is rewritten).
-// This history keeps that list per container: tagging writes it by index, our
-// removals never shorten it. The names it was written for tell whether it
-// still belongs to the container (the same address may hold a new container).
-struct GroupIdHistory {
-  std::vector<std::string> names;  // current sequence names, in order
-  std::vector<size_t> ids;         // never shorter than names
-};
-
-std::unordered_map<const bpp::PolymorphismSequenceContainer*, GroupIdHistory>& histories() {
-  static std::unordered_map<const bpp::PolymorphismSequenceContainer*, GroupIdHistory> table;
-  return table;
-}
-
-void recordTagging(const bpp::PolymorphismSequenceContainer* psc,
-                   const std::vector<std::string>& names) {
-  GroupIdHistory& history = histories()[psc];
-  if (history.names != names) history = GroupIdHistory();
-  history.names = names;
-  if (history.ids.size() < names.size()) history.ids.resize(names.size());
-  for (size_t i = 0; i < names.size(); ++i) history.ids[i] = psc->getGroupId(i);
-}
-
-void recordRemoval(const bpp::PolymorphismSequenceContainer* psc, size_t index) {
-  auto found = histories().find(psc);
-  if (found == histories().end()) return;
-  std::vector<std::string>& names = found->second.names;
-  if (index < names.size()) names.erase(names.begin() + static_cast<std::ptrdiff_t>(index));
-}
-
-// The ids left past the current end by removed sequences, or none when the
-// container was not tagged here or was changed behind our back.
-std::vector<size_t> idsOfRemovedSequences(const bpp::PolymorphismSequenceContainer* psc,
-                                          const std::vector<std::string>& names) {
-  auto found = histories().find(psc);
-  if (found == histories().end() || found->second.names != names) return {};
-  const std::vector<size_t>& ids = found->second.ids;
-  return std::vector<size_t>(ids.begin() + static_cast<std::ptrdiff_t>(names.size()), ids.end());
-}
 
 std::vector<std::string> nameFields(const std::string& name, const std::string& delimiters) {
   bpp::StringTokenizer tokenizer(name, delimiters, false, false);
@@ -185,14 +145,18 @@ void PolymorphismSequenceContainerAddons::tagAllSequences(bpp::PolymorphismSeque
       }
     }
   }
-  recordTagging(psc, names);
+  // A dataset of the reader also keeps the ids in its own list, which the
+  // group report reads for the sequences removed since.
+  if (auto* tagged = dynamic_cast<TaggedDatasetContainer*>(psc)) tagged->recordGroupIds();
 }
 
 std::map<unsigned int, unsigned int> PolymorphismSequenceContainerAddons::getNumberOfMembers(
     bpp::PolymorphismSequenceContainer* psc, bool debug) {
   const std::vector<std::string> names = psc->getSequencesNames();
   std::set<size_t> groupIds = psc->getAllGroupsIds();
-  for (size_t id : idsOfRemovedSequences(psc, names)) groupIds.insert(id);
+  if (const auto* tagged = dynamic_cast<const TaggedDatasetContainer*>(psc)) {
+    for (size_t id : tagged->groupIdsLeftByRemovals()) groupIds.insert(id);
+  }
   const size_t numberOfGroups = groupIds.size();
 
   if (numberOfGroups == 0) {
@@ -230,7 +194,6 @@ void PolymorphismSequenceContainerAddons::removeGroupFromContainer(
                 << " will be removed (Member of group " << groupId << ")" << std::endl;
     }
     delete psc->removeSequence(i);
-    recordRemoval(psc, i);
   }
 }
 
@@ -392,7 +355,6 @@ void PolymorphismSequenceContainerAddons::removeHighlyGappedSequences(
                   << std::endl;
       }
       delete psc->removeSequence(i);
-      recordRemoval(psc, i);
     }
   }
 }

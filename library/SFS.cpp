@@ -11,13 +11,8 @@ namespace dvk {
 
 namespace {
 
-// The projections index row n and rows up to N: refuse a matrix or a sample size
-// that would make them read outside the matrix.
-void checkMatrixShape(unsigned int N, unsigned int n, const std::vector<std::vector<double>>& M) {
-  if (n > N) {
-    throw std::invalid_argument("SFS: sample size " + std::to_string(n) +
-                                " is above the matrix size " + std::to_string(N));
-  }
+// The folding reads rows 0..N of M, each up to entry N.
+void checkSquareRows(unsigned int N, const std::vector<std::vector<double>>& M) {
   if (M.size() < static_cast<size_t>(N) + 1) {
     throw std::invalid_argument("SFS: the count matrix has fewer than " +
                                 std::to_string(N + 1) + " rows");
@@ -29,6 +24,16 @@ void checkMatrixShape(unsigned int N, unsigned int n, const std::vector<std::vec
                                   std::to_string(N + 1) + " entries");
     }
   }
+}
+
+// The projections index row n and rows up to N: refuse a matrix or a sample size
+// that would make them read outside the matrix.
+void checkMatrixShape(unsigned int N, unsigned int n, const std::vector<std::vector<double>>& M) {
+  if (n > N) {
+    throw std::invalid_argument("SFS: sample size " + std::to_string(n) +
+                                " is above the matrix size " + std::to_string(N));
+  }
+  checkSquareRows(N, M);
 }
 
 [[noreturn]] void stopWithError(const std::string& text) {
@@ -100,6 +105,7 @@ double SFS::hypergeometric_prob(int k, int n, int pa, int tot) const {
 
 std::vector<std::vector<double>> SFS::fold_square_matrix(
     const std::vector<std::vector<double>>& M, unsigned int N) {
+  checkSquareRows(N, M);
   std::vector<std::vector<double>> F(static_cast<size_t>(N) + 1,
                                      std::vector<double>(static_cast<size_t>(N) + 1, 0.0));
   for (unsigned int i = 0; i <= N; ++i) {
@@ -114,6 +120,7 @@ std::vector<std::vector<double>> SFS::fold_square_matrix(
 
 void SFS::unfolded_hypergeometric_drawing(std::vector<std::vector<double>>& M, unsigned int N) {
   const unsigned int n = sample_size;
+  checkMatrixShape(N, n, M);
   for (unsigned int m = n + 1; m <= N; ++m) {
     for (unsigned int j = 1; j < n; ++j) {
       for (unsigned int k = j; k < m; ++k) {
@@ -128,6 +135,7 @@ void SFS::unfolded_hypergeometric_drawing(std::vector<std::vector<double>>& M, u
 
 void SFS::folded_hypergeometric_drawing(std::vector<std::vector<double>>& F, unsigned int N) {
   const unsigned int n = sample_size;
+  checkMatrixShape(N, n, F);
   const int ni = static_cast<int>(n);
   for (unsigned int m = n + 1; m <= N; ++m) {
     const int mi = static_cast<int>(m);
@@ -152,8 +160,16 @@ void SFS::folded_hypergeometric_drawing(std::vector<std::vector<double>>& F, uns
   Hypergeometric_draw = F[n];
 }
 
+void SFS::check_spectrum_reaches(unsigned int last) const {
+  if (last >= Hypergeometric_draw.size()) {
+    throw std::invalid_argument("SFS: the spectrum has no entry " + std::to_string(last) +
+                                " for the sample size " + std::to_string(sample_size));
+  }
+}
+
 void SFS::add_folded_snp_count(double& S) const {
   const unsigned int h = sample_size / 2;
+  if (h > 0) check_spectrum_reaches(h);
   for (unsigned int i = 1; i <= h; ++i) {
     S += Hypergeometric_draw[i];
   }
@@ -161,6 +177,7 @@ void SFS::add_folded_snp_count(double& S) const {
 
 void SFS::add_mean_minor_allele_frequency(double& f, double S) const {
   const unsigned int h = sample_size / 2;
+  if (h > 0) check_spectrum_reaches(h);
   for (unsigned int i = 1; i <= h; ++i) {
     f += static_cast<double>(i) * Hypergeometric_draw[i];
   }
@@ -171,6 +188,7 @@ void SFS::add_mean_minor_allele_frequency(double& f, double S) const {
 void SFS::add_nucleotide_diversity(double& pi) const {
   const unsigned int n = sample_size;
   const unsigned int h = n / 2;
+  if (h > 0) check_spectrum_reaches(h);
   for (unsigned int i = 1; i <= h; ++i) {
     pi += (static_cast<double>(i) * Hypergeometric_draw[i]) * static_cast<double>(n - i);
   }

@@ -24,6 +24,11 @@ class SFS {
   unsigned int sample_size;
   bool folded;
 
+  // Raises std::invalid_argument unless the spectrum holds entry `last`: the
+  // statistics read entries up to n/2 (folded) or n-1 (GC), and the sample size
+  // may have been changed since the spectrum was made.
+  void check_spectrum_reaches(unsigned int last) const;
+
   // Statistics of a folded spectrum, shared by SFSneutral and SFSselected, each of
   // which keeps the results in its own fields. With h = n/2, x_i the spectrum:
   // S += x_1 + ... + x_h.
@@ -55,9 +60,11 @@ class SFS {
   // marked, hold exactly k marked ones. Invalid n or pa end the process (status 1).
   double hypergeometric_prob(int k, int n, int pa, int tot) const;
   // The folded matrix of M: entry [i][j], j <= i/2, holds the classes j and i-j.
+  // Raises std::invalid_argument when M is smaller than (N+1) x (N+1).
   static std::vector<std::vector<double>> fold_square_matrix(
       const std::vector<std::vector<double>>& M, unsigned int N);
   // Projects rows n+1..N of M into row n of M, then copies row n into the spectrum.
+  // Raises std::invalid_argument when n is above N or M is smaller than (N+1) x (N+1).
   void unfolded_hypergeometric_drawing(std::vector<std::vector<double>>& M, unsigned int N);
   // Same for an already folded matrix F, into classes 1..n/2 of row n of F.
   void folded_hypergeometric_drawing(std::vector<std::vector<double>>& F, unsigned int N);

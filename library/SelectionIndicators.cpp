@@ -110,7 +110,7 @@ SelectionIndicators::SelectionIndicators(bpp::PolymorphismSequenceContainer* ing
   // 2.0's addSequence(sequence, count, check) is addSequenceWithFrequency in 2.4.1.
   pair->addSequenceWithFrequency(*ingroupConsensus, 1, true);
   pair->addSequenceWithFrequency(*outgroupConsensus, 1, true);
-  consensus_container = pair.release();
+  consensus_container = std::move(pair);
 }
 
 SelectionIndicators::SelectionIndicators(const bpp::Sequence* first, const bpp::Sequence* second,
@@ -120,7 +120,7 @@ SelectionIndicators::SelectionIndicators(const bpp::Sequence* first, const bpp::
   auto pair = std::make_unique<bpp::PolymorphismSequenceContainer>(codonAlphabet);
   pair->addSequenceWithFrequency(*first, 1, true);
   pair->addSequenceWithFrequency(*second, 1, true);
-  consensus_container = pair.release();
+  consensus_container = std::move(pair);
 }
 
 SelectionIndicators::SelectionIndicators(bpp::PolymorphismSequenceContainer* container,
@@ -131,18 +131,22 @@ SelectionIndicators::SelectionIndicators(bpp::PolymorphismSequenceContainer* con
   std::unique_ptr<bpp::Sequence> consensus = consensusOf(*container, name);
   auto single = std::make_unique<bpp::PolymorphismSequenceContainer>(codonAlphabet);
   single->addSequenceWithFrequency(*consensus, 1, true);
-  consensus_container = single.release();
+  consensus_container = std::move(single);
 }
 
-SelectionIndicators::~SelectionIndicators() {
-  delete consensus_container;
-  consensus_container = nullptr;
-}
+SelectionIndicators::~SelectionIndicators() = default;
 
 void SelectionIndicators::determine_all_attributes(bpp::StandardGeneticCode* code,
                                                    double kappa) {
-  determine_nN(code, kappa);
-  determine_nS(code, kappa);
+  determine_all_attributes(code, SynonymousPositionTable(*code, kappa));
+}
+
+void SelectionIndicators::determine_all_attributes(bpp::StandardGeneticCode* code,
+                                                   const SynonymousPositionTable& positions) {
+  // nN and nS, as determine_nN and determine_nS give them, from one walk.
+  const SynonymousPositionTable::SiteNumbers sites = positions.siteNumbersOf(*consensus_container);
+  nN = sites.nonSynonymous;
+  nS = sites.synonymous;
   determine_fixN(code);
   determine_fixS(code);
   determine_fixSnS_ratio();
@@ -151,12 +155,12 @@ void SelectionIndicators::determine_all_attributes(bpp::StandardGeneticCode* cod
 
 void SelectionIndicators::determine_nN(bpp::StandardGeneticCode* code, double kappa) {
   // Bio++'s SequenceStatistics::meanNumberOfNonSynonymousSites, from the per-codon table.
-  nN = SynonymousPositionTable::of(*code, kappa).siteNumbersOf(*consensus_container).nonSynonymous;
+  nN = SynonymousPositionTable(*code, kappa).siteNumbersOf(*consensus_container).nonSynonymous;
 }
 
 void SelectionIndicators::determine_nS(bpp::StandardGeneticCode* code, double kappa) {
   // Bio++'s SequenceStatistics::meanNumberOfSynonymousSites, from the per-codon table.
-  nS = SynonymousPositionTable::of(*code, kappa).siteNumbersOf(*consensus_container).synonymous;
+  nS = SynonymousPositionTable(*code, kappa).siteNumbersOf(*consensus_container).synonymous;
 }
 
 void SelectionIndicators::determine_fixN(bpp::StandardGeneticCode* code) {

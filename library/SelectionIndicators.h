@@ -5,6 +5,7 @@
 #ifndef DVK_SELECTIONINDICATORS_H
 #define DVK_SELECTIONINDICATORS_H
 
+#include <memory>
 #include <string>
 
 #include <Bpp/PopGen/PolymorphismSequenceContainer.h>
@@ -13,6 +14,8 @@
 #include <Bpp/Seq/Sequence.h>
 
 namespace dvk {
+
+class SynonymousPositionTable;
 
 /**
  * @brief Divergence indicators (nN, nS, fixN, fixS, fixS/nS) of a pair of
@@ -38,6 +41,10 @@ class SelectionIndicators {
   SelectionIndicators& operator=(const SelectionIndicators&) = delete;
 
   void determine_all_attributes(bpp::StandardGeneticCode* code, double kappa);
+  // The same with the per-codon table of code and kappa built once by the
+  // caller for all its contigs.
+  void determine_all_attributes(bpp::StandardGeneticCode* code,
+                                const SynonymousPositionTable& positions);
   void determine_nN(bpp::StandardGeneticCode* code, double kappa);
   void determine_nS(bpp::StandardGeneticCode* code, double kappa);
   void determine_fixN(bpp::StandardGeneticCode* code);
@@ -63,8 +70,8 @@ class SelectionIndicators {
   unsigned int number_of_sequences;
   unsigned int number_of_sites;
   unsigned int number_of_complete_sites;
-  // Owned; holds the compared sequences, each with count 1.
-  bpp::PolymorphismSequenceContainer* consensus_container;
+  // The compared sequences, each with count 1.
+  std::unique_ptr<bpp::PolymorphismSequenceContainer> consensus_container;
 };
 
 }  // namespace dvk

@@ -1,12 +1,6 @@
 #include "SynonymousPositionTable.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <map>
-#include <memory>
-#include <tuple>
-#include <typeindex>
 
 #include <Bpp/PopGen/SequenceStatistics.h>
 #include <Bpp/Seq/Alphabet/AlphabetTools.h>
@@ -20,13 +14,6 @@ namespace {
 // Positions of a codon: Bio++ adds 3 per complete site to an int counter.
 const int positionsPerCodon = 3;
 
-// The bits of a double, so that every ratio (even a NaN) is one key.
-uint64_t bitsOf(double value) {
-  uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
 }  // namespace
 
 SynonymousPositionTable::SynonymousPositionTable(const bpp::GeneticCode& code, double ratio)
@@ -35,21 +22,6 @@ SynonymousPositionTable::SynonymousPositionTable(const bpp::GeneticCode& code, d
     positions_[static_cast<size_t>(codon)] =
         bpp::CodonSiteTools::numberOfSynonymousPositions(codon, code, ratio);
   }
-}
-
-const SynonymousPositionTable& SynonymousPositionTable::of(const bpp::GeneticCode& code,
-                                                           double ratio) {
-  // Keyed by the code object and its type: another code built later at the
-  // same address gets its own table unless it is of the same kind, whose
-  // numbers are the same.
-  typedef std::tuple<const bpp::GeneticCode*, std::type_index, uint64_t> Key;
-  static std::map<Key, std::unique_ptr<SynonymousPositionTable>> tables;
-  const Key key(&code, std::type_index(typeid(code)), bitsOf(ratio));
-  auto found = tables.find(key);
-  if (found == tables.end()) {
-    found = tables.emplace(key, std::make_unique<SynonymousPositionTable>(code, ratio)).first;
-  }
-  return *found->second;
 }
 
 double SynonymousPositionTable::meanPositionsOfSite(const bpp::Site& site) const {

@@ -31,11 +31,9 @@ class SynonymousPositionTable {
   };
 
   /// Asks Bio++ for the number of synonymous positions of each of the 64 codons.
+  /// The code must outlive the table. A run builds one table and hands it to
+  /// every dataset.
   SynonymousPositionTable(const bpp::GeneticCode& code, double ratio);
-
-  /// The table of a genetic code and a ratio, built at the first request for
-  /// that code object and ratio and kept for the rest of the process.
-  static const SynonymousPositionTable& of(const bpp::GeneticCode& code, double ratio);
 
   /// bpp::CodonSiteTools::numberOfSynonymousPositions(codon, code, ratio), 0 <= codon < 64.
   double positionsOf(int codon) const { return positions_[static_cast<size_t>(codon)]; }

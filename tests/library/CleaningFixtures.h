@@ -1,6 +1,7 @@
 // Small builders shared by the tests of the dataset cleaning: datasets of codon
-// sequences made as the reader makes them (group 1, ingroup flag on), and a
-// way to check text that the process prints on standard output before exit(1).
+// sequences made as the reader makes them (its container type, group 1,
+// ingroup flag on), and a way to check text that the process prints on
+// standard output before exit(1).
 #ifndef QUORLIN_TESTS_CLEANINGFIXTURES_H
 #define QUORLIN_TESTS_CLEANINGFIXTURES_H
 
@@ -19,6 +20,7 @@
 
 #include "CustomNucleicAlphabet.h"
 #include "FrameshiftCodonAlphabet.h"
+#include "TaggedDatasetContainer.h"
 
 namespace cleaning_fixtures {
 
@@ -42,7 +44,7 @@ inline std::unique_ptr<bpp::PolymorphismSequenceContainer> makeDataset(
     aligned.addSequence(bpp::BasicSequence(sequence.first, sequence.second, codonAlphabet()), true);
   }
   return std::unique_ptr<bpp::PolymorphismSequenceContainer>(
-      new bpp::PolymorphismSequenceContainer(aligned));
+      new dvk::TaggedDatasetContainer(aligned));
 }
 
 // m codons "AAA", with the given codons put at the given 1-based positions.

@@ -194,6 +194,26 @@ TEST(SFSneutralGCStatistics, MinorityMajorityAndHalf) {
   EXPECT_EQ(twice.get_GC_equal(), 6.0);
 }
 
+// A sample size changed after the spectrum was made may ask for classes that
+// the spectrum does not hold: the statistics refuse to read past its end.
+TEST(SFSStatistics, SampleSizeBeyondTheSpectrumIsRefused) {
+  const std::vector<double> spectrum = {0, 1, 2, 1, 0};
+  dvk::SFSneutral neutral(4, 4, spectrum);
+  neutral.change_sample_size(10);
+  EXPECT_THROW(neutral.determine_all_attributes(), std::invalid_argument);
+  dvk::SFSselected selected(4, 4, spectrum);
+  selected.change_sample_size(10);
+  EXPECT_THROW(selected.determine_all_attributes(), std::invalid_argument);
+  dvk::SFSneutralGC gc(4, 4, spectrum);
+  gc.change_sample_size(6);
+  EXPECT_THROW(gc.collect_GC_stats(), std::invalid_argument);
+  // Up to the spectrum's last class the statistics still read it.
+  dvk::SFSneutral largestFolded(4, 4, spectrum);
+  largestFolded.change_sample_size(9);
+  largestFolded.determine_total_number_of_synonymous_SNP();
+  EXPECT_EQ(largestFolded.get_total_number_of_synonymous_SNP(), 4.0);
+}
+
 // The GC spectrum is built unfolded: row n of the caller's matrix gets the mass.
 TEST(SFSneutralGCStatistics, FromMatrixUnfolded) {
   // Row 4, GC count 3: to n = 3, H(2; 3, 3, 4) = 3/4 into class 2 (majority),

@@ -202,6 +202,25 @@ TEST(SFSProjection, RejectsSampleSizeAboveNAndShortMatrices) {
   EXPECT_THROW(dvk::SFS(4, 2, shortRow, true), std::invalid_argument);
 }
 
+// Called directly, the projections and the fold check the sample size and the
+// matrix themselves: a sample size raised after the build would read rows past N.
+TEST(SFSProjection, DirectCallsRefuseRowsOutsideTheMatrix) {
+  Matrix built = zeroMatrix(4);
+  dvk::SFS sfs(4, 2, built, false);
+  sfs.change_sample_size(9);
+  Matrix square = zeroMatrix(4);
+  EXPECT_THROW(sfs.unfolded_hypergeometric_drawing(square, 4), std::invalid_argument);
+  EXPECT_THROW(sfs.folded_hypergeometric_drawing(square, 4), std::invalid_argument);
+  EXPECT_EQ(square, zeroMatrix(4));
+
+  sfs.change_sample_size(2);
+  Matrix fewRows = zeroMatrix(4);
+  fewRows.pop_back();
+  EXPECT_THROW(sfs.unfolded_hypergeometric_drawing(fewRows, 4), std::invalid_argument);
+  EXPECT_THROW(sfs.folded_hypergeometric_drawing(fewRows, 4), std::invalid_argument);
+  EXPECT_THROW(dvk::SFS::fold_square_matrix(fewRows, 4), std::invalid_argument);
+}
+
 // Hypergeometric probabilities over k = 0..n sum to 1, so every row above n loses
 // to the projection exactly its share of subsamples where the allele is absent or
 // fixed: P(0) = C(m-k, n) / C(m, n) and P(n) = C(k, n) / C(m, n).

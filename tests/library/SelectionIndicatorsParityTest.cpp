@@ -1,9 +1,11 @@
 // The divergence indicators count with their own shortcuts (the per-codon
 // table of synonymous positions, one Bio++ call per pair of codons for the
 // fixed differences); on random pairs of codon sequences they must give
-// exactly the numbers of Bio++'s SequenceStatistics, or its exception.
+// exactly the numbers of Bio++'s SequenceStatistics, or its exception, whether
+// each measure builds its own table or all share one, as the pipelines do.
 #include "SelectionIndicators.h"
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 
 #include "CustomNucleicAlphabet.h"
 #include "FrameshiftCodonAlphabet.h"
+#include "SynonymousPositionTable.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ TEST(SelectionIndicatorsParity, RandomPairsGiveBioppsNumbers) {
   std::uniform_int_distribution<size_t> length(0, 60);
   std::uniform_real_distribution<double> share(0.0, 1.0);
   const double kappas[] = {1.0, 2.0, 4.0};
+  const dvk::SynonymousPositionTable sharedTables[] = {
+      {code, kappas[0]}, {code, kappas[1]}, {code, kappas[2]}};
   // Rare cells: gap, unresolved, frameshift and stop codons; the frameshift
   // codon makes Bio++ itself answer (or throw) for the whole container.
   const double rareShares[] = {0.0, 0.05};
@@ -65,19 +70,27 @@ TEST(SelectionIndicatorsParity, RandomPairsGiveBioppsNumbers) {
     } catch (const std::exception& e) {
       expected.error = e.what();
     }
-    BioppNumbers actual;
-    dvk::SelectionIndicators indicators(&a, &b, &codons);
-    try {
-      indicators.determine_all_attributes(&code, kappa);
-    } catch (const std::exception& e) {
-      actual.error = e.what();
+    typedef std::function<void(dvk::SelectionIndicators&)> Measure;
+    const Measure measures[] = {
+        [&](dvk::SelectionIndicators& i) { i.determine_all_attributes(&code, kappa); },
+        [&](dvk::SelectionIndicators& i) {
+          i.determine_all_attributes(&code, sharedTables[round % 3]);
+        }};
+    for (const Measure& measure : measures) {
+      std::string error;
+      dvk::SelectionIndicators indicators(&a, &b, &codons);
+      try {
+        measure(indicators);
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error, expected.error) << label;
+      if (!expected.error.empty()) continue;
+      EXPECT_EQ(indicators.get_nN(), expected.nN) << label;
+      EXPECT_EQ(indicators.get_nS(), expected.nS) << label;
+      EXPECT_EQ(indicators.get_fixN(), expected.fixN) << label;
+      EXPECT_EQ(indicators.get_fixS(), expected.fixS) << label;
     }
-    EXPECT_EQ(actual.error, expected.error) << label;
-    if (!expected.error.empty()) continue;
-    EXPECT_EQ(indicators.get_nN(), expected.nN) << label;
-    EXPECT_EQ(indicators.get_nS(), expected.nS) << label;
-    EXPECT_EQ(indicators.get_fixN(), expected.fixN) << label;
-    EXPECT_EQ(indicators.get_fixS(), expected.fixS) << label;
   }
 }
 

@@ -101,7 +101,7 @@ TEST_F(SynonymousPositionTableTest, ContainerSumsAreBioppsSumsBitForBit) {
     }
     dvk::SynonymousPositionTable::SiteNumbers sites{0, 0};
     try {
-      sites = dvk::SynonymousPositionTable::of(code, kappa).siteNumbersOf(*psc);
+      sites = dvk::SynonymousPositionTable(code, kappa).siteNumbersOf(*psc);
     } catch (const std::exception& e) {
       error = e.what();
     }
@@ -114,8 +114,8 @@ TEST_F(SynonymousPositionTableTest, ContainerSumsAreBioppsSumsBitForBit) {
 TEST_F(SynonymousPositionTableTest, EmptyAndForeignContainersBehaveAsInBiopp) {
   // No sequence at all.
   const bpp::PolymorphismSequenceContainer empty(&codons);
-  const dvk::SynonymousPositionTable::SiteNumbers none =
-      dvk::SynonymousPositionTable::of(code, 2.0).siteNumbersOf(empty);
+  const dvk::SynonymousPositionTable table(code, 2.0);
+  const dvk::SynonymousPositionTable::SiteNumbers none = table.siteNumbersOf(empty);
   EXPECT_EQ(none.synonymous, bpp::SequenceStatistics::meanNumberOfSynonymousSites(empty, code, 2.0));
   EXPECT_EQ(none.nonSynonymous,
             bpp::SequenceStatistics::meanNumberOfNonSynonymousSites(empty, code, 2.0));
@@ -131,24 +131,25 @@ TEST_F(SynonymousPositionTableTest, EmptyAndForeignContainersBehaveAsInBiopp) {
   }
   ASSERT_FALSE(expected.empty());
   try {
-    dvk::SynonymousPositionTable::of(code, 2.0).siteNumbersOf(nucleotides);
+    table.siteNumbersOf(nucleotides);
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_EQ(std::string(e.what()), expected);
   }
 }
 
-TEST_F(SynonymousPositionTableTest, EachGeneticCodeHasItsOwnTable) {
+TEST_F(SynonymousPositionTableTest, TableFollowsItsGeneticCode) {
   // The mitochondrial code reads TGA as tryptophan: TGG (58) gains a
   // synonymous position that the standard code does not give it.
   const bpp::VertebrateMitochondrialGeneticCode mitochondrial(&nucleic);
   const double kappa = 2.0;
-  EXPECT_EQ(dvk::SynonymousPositionTable::of(code, kappa).positionsOf(58),
+  const dvk::SynonymousPositionTable standardTable(code, kappa);
+  const dvk::SynonymousPositionTable mitochondrialTable(mitochondrial, kappa);
+  EXPECT_EQ(standardTable.positionsOf(58),
             bpp::CodonSiteTools::numberOfSynonymousPositions(58, code, kappa));
-  EXPECT_EQ(dvk::SynonymousPositionTable::of(mitochondrial, kappa).positionsOf(58),
+  EXPECT_EQ(mitochondrialTable.positionsOf(58),
             bpp::CodonSiteTools::numberOfSynonymousPositions(58, mitochondrial, kappa));
-  EXPECT_NE(dvk::SynonymousPositionTable::of(code, kappa).positionsOf(58),
-            dvk::SynonymousPositionTable::of(mitochondrial, kappa).positionsOf(58));
+  EXPECT_NE(standardTable.positionsOf(58), mitochondrialTable.positionsOf(58));
 }
 
 }  // namespace

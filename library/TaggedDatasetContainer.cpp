@@ -1,0 +1,18 @@
+#include "TaggedDatasetContainer.h"
+
+namespace dvk {
+
+void TaggedDatasetContainer::recordGroupIds() {
+  const size_t numberOfSequences = getNumberOfSequences();
+  if (taggedGroupIds_.size() < numberOfSequences) taggedGroupIds_.resize(numberOfSequences);
+  for (size_t i = 0; i < numberOfSequences; ++i) taggedGroupIds_[i] = getGroupId(i);
+}
+
+std::vector<size_t> TaggedDatasetContainer::groupIdsLeftByRemovals() const {
+  const size_t numberOfSequences = getNumberOfSequences();
+  if (taggedGroupIds_.size() <= numberOfSequences) return {};
+  return std::vector<size_t>(taggedGroupIds_.begin() + static_cast<std::ptrdiff_t>(numberOfSequences),
+                             taggedGroupIds_.end());
+}
+
+}  // namespace dvk
