@@ -58,9 +58,10 @@ def point_change(rng, codon, keep_nonsyn):
 
 def add_snps(rng, haps, theta, omega):
     """Throws SNPs on the haplotypes (lists of codons, all alike), in place."""
-    n, ncod = len(haps), len(haps[0])
+    n = len(haps)
     if n < 2:
         return
+    ncod = len(haps[0])
     harmonic = sum(1 / k for k in range(1, n))
     count_weights = list(itertools.accumulate(1 / k for k in range(1, n)))
     used = set()
@@ -122,29 +123,30 @@ def contig_text(rng, index, cfg):
     return "".join(parts)
 
 
+# The options beside the size: name, type, default value, meaning.
+OPTIONS = (
+    ("--seed", int, 1, "random seed"),
+    ("--ingroup", int, 10, "SpeciesA individuals"),
+    ("--outgroup", int, 2, "SpeciesB individuals"),
+    ("--min-codons", int, 100, "shortest contig, in codons"),
+    ("--max-codons", int, 1000, "longest contig, in codons"),
+    ("--theta", float, 0.01, "diversity per site inside each species"),
+    ("--divergence", float, 0.05, "changes proposed per site on the outgroup lineage"),
+    ("--omega", float, 0.25, "chance that a non-synonymous change is kept"),
+    ("--gap-rate", float, 0.05, "chance per record of a gap run of 1 to 8 codons"),
+    ("--n-rate", float, 0.05, "chance per record of 1 to 3 N letters"),
+    ("--end-stop-rate", float, 0.02, "chance per record of a stop codon near an end"),
+    ("--core-stop-rate", float, 0.002, "chance per record of a stop codon away from the ends"),
+)
+
+
 def main():
-    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0],
+                                formatter_class=argparse.ArgumentDefaultsHelpFormatter)
     p.add_argument("size_mb", type=float, help="size to reach, in MB (10^6 bytes)")
-    p.add_argument("-o", "--out", default="-", help="output file (default: standard output)")
-    p.add_argument("--seed", type=int, default=1, help="random seed (default 1)")
-    p.add_argument("--ingroup", type=int, default=10, help="SpeciesA individuals (default 10)")
-    p.add_argument("--outgroup", type=int, default=2, help="SpeciesB individuals (default 2)")
-    p.add_argument("--min-codons", type=int, default=100, help="shortest contig (default 100)")
-    p.add_argument("--max-codons", type=int, default=1000, help="longest contig (default 1000)")
-    p.add_argument("--theta", type=float, default=0.01,
-                   help="diversity per site inside each species (default 0.01)")
-    p.add_argument("--divergence", type=float, default=0.05,
-                   help="changes proposed per site on the outgroup lineage (default 0.05)")
-    p.add_argument("--omega", type=float, default=0.25,
-                   help="chance that a non-synonymous change is kept (default 0.25)")
-    p.add_argument("--gap-rate", type=float, default=0.05,
-                   help="chance per record of a gap run of 1 to 8 codons (default 0.05)")
-    p.add_argument("--n-rate", type=float, default=0.05,
-                   help="chance per record of 1 to 3 N letters (default 0.05)")
-    p.add_argument("--end-stop-rate", type=float, default=0.02,
-                   help="chance per record of a stop codon near an end (default 0.02)")
-    p.add_argument("--core-stop-rate", type=float, default=0.002,
-                   help="chance per record of a stop codon away from the ends (default 0.002)")
+    p.add_argument("-o", "--out", default="-", help="output file, - for standard output")
+    for name, kind, default, meaning in OPTIONS:
+        p.add_argument(name, type=kind, default=default, help=meaning)
     cfg = p.parse_args()
     if cfg.size_mb <= 0 or cfg.ingroup < 1 or cfg.outgroup < 0 \
             or not 1 <= cfg.min_codons <= cfg.max_codons:
