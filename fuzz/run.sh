@@ -9,8 +9,9 @@
 #   cmdline    the arguments: the fuzzed file holds one argument per line, run
 #              in a working directory that holds aln.fasta and options.txt
 #
-# Defaults: 20 and 10 minutes, /work/fuzz-out. The binaries are built with the
-# AFL++ compiler (afl-clang-fast++) and AddressSanitizer and UndefinedBehavior
+# Defaults: 20 and 10 minutes, and fuzz-out/ inside the build tree below; the
+# output directory is emptied first. The binaries are built with the AFL++
+# compiler (afl-clang-fast++) and AddressSanitizer and UndefinedBehavior
 # Sanitizer into build-afl/; with FUZZ_SANITIZERS=no they are built without the
 # sanitizers into build-afl-nosan/, which runs three to five times as many
 # inputs a second but sees only the faults that end in a signal. The Debian
@@ -21,9 +22,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 alignment_minutes=${1:-20}
 cmdline_minutes=${2:-10}
-out=${3:-/work/fuzz-out}
 build="$root/build-afl"
 if [ "${FUZZ_SANITIZERS:-yes}" = no ]; then build="$root/build-afl-nosan"; fi
+out=${3:-$build/fuzz-out}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 
 if ! command -v afl-fuzz > /dev/null || ! command -v afl-clang-fast++ > /dev/null; then
   apt-get install -y afl++
