@@ -14,6 +14,7 @@
 #include "FrameshiftCodonAlphabet.h"
 #include "ParametersManagement.h"
 #include "Quorlin.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ class AlignmentFile {
  private:
   std::string path_;
 };
-
-// The parameter holder read from these options (the program name comes first).
-std::unique_ptr<ParametersManagement> parametersFrom(std::vector<std::string> options) {
-  options.insert(options.begin(), "Quorlin");
-  std::vector<char*> argv;
-  for (auto& option : options) argv.push_back(&option[0]);
-  testing::internal::CaptureStdout();  // the warnings about absent options
-  std::unique_ptr<ParametersManagement> parameters(new ParametersManagement(
-      2.5, "13-06-2013", static_cast<int>(argv.size()), argv.data()));
-  testing::internal::GetCapturedStdout();
-  return parameters;
-}
 
 // Removes the "Start time: " line, whose text changes with every run.
 std::string withoutTimeLines(const std::string& text) {
@@ -106,7 +95,7 @@ TEST(LoadingStageBanner, WelcomeShowsTheSettingsAndThePolicyInForce) {
               "codons.\n\n"},
   };
   for (const auto& c : cases) {
-    auto parameters = parametersFrom(
+    auto parameters = test_support::makeQuietParameters(
         {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-outgroup=" + c.outgroup,
          "-remove_frameshift=" + c.removeFrameshift, "-allow_internal_bc=" + c.allowInternal,
          "-tolerance_zone=7", "-debug_mode=" + c.debug});
@@ -136,7 +125,7 @@ TEST(LoadingStageBanner, GoodbyeShowsTheStopTimeAndTheClosingRule) {
 
 TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
   AlignmentFile file(">A|SpeciesA|i1|1\nAAA\n>A|SpeciesA|i2|1\nAAC\n>B|SpeciesA|i1|1\nAC!\n");
-  auto parameters = parametersFrom(
+  auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   testing::internal::CaptureStdout();
   DatasetList loaded = loadAlignmentFile(parameters.get(), &codons, &nucleic);
@@ -157,7 +146,7 @@ TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
 
 TEST(LoadingStage, StopsWithStatusOneWhenNothingIsLoaded) {
   AlignmentFile file(">A|SpeciesA|i1|1\nAA!\n");
-  auto parameters = parametersFrom(
+  auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   EXPECT_EXIT(loadAlignmentFile(parameters.get(), &codons, &nucleic),
               ::testing::ExitedWithCode(1),

@@ -22,6 +22,7 @@
 #include "SFSneutral.h"
 #include "SFSneutralGC.h"
 #include "SFSselected.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -119,17 +120,9 @@ class ResultWritersTest : public ::testing::Test {
 
   std::unique_ptr<ParametersManagement> makeParameters(
       const std::string& path, const std::vector<std::string>& options) {
-    std::vector<std::string> arguments = {"Quorlin", "-alignment_file=" + path};
+    std::vector<std::string> arguments = {"-alignment_file=" + path};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<std::vector<char>> buffers;
-    for (const std::string& argument : arguments) {
-      buffers.emplace_back(argument.begin(), argument.end());
-      buffers.back().push_back('\0');
-    }
-    std::vector<char*> argv;
-    for (std::vector<char>& buffer : buffers) argv.push_back(buffer.data());
-    return std::unique_ptr<ParametersManagement>(new ParametersManagement(
-        2.5, "13-06-2013", static_cast<int>(argv.size()), argv.data()));
+    return test_support::makeQuietParameters(arguments);
   }
 
   std::unique_ptr<ParametersManagement> makeParameters(const std::vector<std::string>& options) {

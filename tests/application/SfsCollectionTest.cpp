@@ -14,6 +14,7 @@
 #include "FrameshiftCodonAlphabet.h"
 #include "ParametersManagement.h"
 #include "Quorlin.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -297,19 +298,13 @@ TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
       {"0.5 is out of bounds", {"CTA"}, fallback},
       {"no complete codon column: 0 / 0", {"NNN", "NNN"}, fallback},
   };
-  const std::string alignment = QUORLIN_TEST_DATA;
-  std::vector<std::string> arguments = {"Quorlin", "-alignment_file=" + alignment,
-                                        "-ingroup=sp1", "-kappa=2"};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(&argument[0]);
-  ::testing::internal::CaptureStdout();
-  ParametersManagement parameters(2.5, "13-06-2013", static_cast<int>(argv.size()),
-                                  argv.data());
-  ::testing::internal::GetCapturedStdout();
-  ASSERT_EQ(parameters.get_kappa(), 2.0);
+  // Any existing path will do: the holder only checks that the input path exists.
+  const auto parameters = test_support::makeQuietParameters(
+      {"-alignment_file=" + std::string(QUORLIN_TEST_DATA), "-ingroup=sp1", "-kappa=2"});
+  ASSERT_EQ(parameters->get_kappa(), 2.0);
   for (const auto& c : cases) {
     auto container = makeContainer(c.sequences);
-    EXPECT_EQ(determineSynonymousSitesProportion(&parameters, container.get(), &codons,
+    EXPECT_EQ(determineSynonymousSitesProportion(parameters.get(), container.get(), &codons,
                                                  &geneticCode),
               c.proportion)
         << c.label;
