@@ -1,9 +1,4 @@
 // The welcome and closing banners and the loading stage of a run.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,23 +16,6 @@ namespace {
 const dvk::CustomNucleicAlphabet nucleic;
 const dvk::FrameshiftCodonAlphabet codons(&nucleic);
 
-// An alignment file holding the text, removed at the end of the test.
-class AlignmentFile {
- public:
-  explicit AlignmentFile(const std::string& text) {
-    char name[] = "/tmp/quorlin_loading_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~AlignmentFile() { std::remove(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // Removes the "Start time: " line, whose text changes with every run.
 std::string withoutTimeLines(const std::string& text) {
   std::string kept;
@@ -53,7 +31,7 @@ std::string withoutTimeLines(const std::string& text) {
 }
 
 TEST(LoadingStageBanner, WelcomeShowsTheSettingsAndThePolicyInForce) {
-  AlignmentFile file(">c1|SpeciesA|i1|1\nAAA\n");
+  test_support::TemporaryFile file(">c1|SpeciesA|i1|1\nAAA\n");
   const std::string head =
       "\n" + std::string(85, '#') + "\n" +
       "#  Welcome in Quorlin - SFS (Version 2.5 (Last update: 13-06-2013))  #\n" +
@@ -124,7 +102,7 @@ TEST(LoadingStageBanner, GoodbyeShowsTheStopTimeAndTheClosingRule) {
 }
 
 TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
-  AlignmentFile file(">A|SpeciesA|i1|1\nAAA\n>A|SpeciesA|i2|1\nAAC\n>B|SpeciesA|i1|1\nAC!\n");
+  test_support::TemporaryFile file(">A|SpeciesA|i1|1\nAAA\n>A|SpeciesA|i2|1\nAAC\n>B|SpeciesA|i1|1\nAC!\n");
   auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   testing::internal::CaptureStdout();
@@ -145,7 +123,7 @@ TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
 }
 
 TEST(LoadingStage, StopsWithStatusOneWhenNothingIsLoaded) {
-  AlignmentFile file(">A|SpeciesA|i1|1\nAA!\n");
+  test_support::TemporaryFile file(">A|SpeciesA|i1|1\nAA!\n");
   auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   EXPECT_EXIT(loadAlignmentFile(parameters.get(), &codons, &nucleic),

@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,23 +16,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using test_support::makeParameters;
+using test_support::readFile;
 
 // The help text with the built-in defaults, shared with the end-to-end case
 // that runs the binary without argument.
 std::string expectedHelp() {
-  std::ifstream in(std::string(QUORLIN_TEST_DATA) + "/e2e/params_no_argument/expected/stdout");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return readFile(std::string(QUORLIN_TEST_DATA) + "/e2e/params_no_argument/expected/stdout");
 }
 
 // Escapes the characters that POSIX extended regular expressions treat specially.
@@ -76,15 +63,12 @@ const char* const kIngroupError =
 class ParametersManagementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/params_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     alignment = dir + "/aln.fasta";
-    std::ofstream(alignment) << ">contig1|sp1|ind1|1\nATGAAACCC\n>contig1|sp1|ind2|1\nATGAAACCT\n";
+    test_support::writeFile(alignment,
+                            ">contig1|sp1|ind1|1\nATGAAACCC\n>contig1|sp1|ind2|1\nATGAAACCT\n");
     emptyAlignment = dir + "/empty.fasta";
-    std::ofstream(emptyAlignment).close();
+    test_support::writeFile(emptyAlignment, "");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Builds the holder and returns what it printed on standard output.
   static std::string makeCapturing(const std::vector<std::string>& args,
@@ -102,7 +86,8 @@ class ParametersManagementTest : public ::testing::Test {
             "-allow_internal_bc=no"};
   }
 
-  std::string dir;
+  const test_support::TemporaryDirectory directory;
+  const std::string dir = directory.path();
   std::string alignment;
   std::string emptyAlignment;
 };

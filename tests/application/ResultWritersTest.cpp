@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -28,21 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::readFile;
+using test_support::writeFile;
+
 const std::string kTableHeader =
     "GC_allele_frequency\tnb_SNP_syno_unfolded\tminor_allele_frequency\tnb_SNP_syno\t"
     "nb_SNP_nonsyno\n";
-
-std::string readFile(const std::string& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name.c_str(), std::ios::binary);
-  out << text;
-}
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -104,19 +93,13 @@ const std::vector<unsigned int> kSynonymousSnpCounts = {0, 4, 10, 9};
 class ResultWritersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorlin_writers_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
     previousDirectory = fs::current_path();
     fs::create_directories(root / "work" / "data");
     fs::current_path(root / "work");
     writeFile("data/run1.fasta", ">c|sp|i|1\nATG\n");
   }
 
-  void TearDown() override {
-    fs::current_path(previousDirectory);
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::current_path(previousDirectory); }
 
   std::unique_ptr<ParametersManagement> makeParameters(
       const std::string& path, const std::vector<std::string>& options) {
@@ -129,7 +112,8 @@ class ResultWritersTest : public ::testing::Test {
     return makeParameters("data/run1.fasta", options);
   }
 
-  fs::path root;
+  const test_support::TemporaryDirectory directory;  // removed after TearDown
+  const fs::path root = directory.path();
   fs::path previousDirectory;
 };
 

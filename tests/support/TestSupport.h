@@ -1,10 +1,19 @@
 // Helpers shared by the unit tests: the parameter holder read from a command
-// line.
+// line, and files and directories that last as long as a test.
 #ifndef QUORLIN_TESTS_SUPPORT_TESTSUPPORT_H
 #define QUORLIN_TESTS_SUPPORT_TESTSUPPORT_H
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +56,62 @@ inline std::unique_ptr<ParametersManagement> makeQuietParameters(
   testing::internal::GetCapturedStdout();
   return parameters;
 }
+
+// The whole content of a file, byte for byte ("" when it cannot be read).
+inline std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Creates or replaces the file with the text, byte for byte.
+inline void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// A fresh file under /tmp holding the text, removed when the object goes.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& text) {
+    char name[] = "/tmp/quorlin_test_XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0) throw std::runtime_error("cannot create a temporary file");
+    close(fd);
+    path_ = name;
+    writeFile(path_, text);
+  }
+  ~TemporaryFile() { std::remove(path_.c_str()); }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A fresh directory under /tmp, removed with all it holds when the object goes.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory() {
+    char name[] = "/tmp/quorlin_test_XXXXXX";
+    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+    path_ = name;
+  }
+  ~TemporaryDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 }  // namespace test_support
 
