@@ -6,7 +6,6 @@
 
 #include <Bpp/Exceptions.h>
 #include <Bpp/Seq/GeneticCode/StandardGeneticCode.h>
-#include <Bpp/Seq/Sequence.h>
 #include <Bpp/Seq/Site.h>
 #include <Bpp/PopGen/PolymorphismSequenceContainer.h>
 
@@ -18,15 +17,13 @@
 
 namespace {
 
+using test_support::zeroMatrix;
+
 struct Cell {
   unsigned int row;
   unsigned int column;
   double value;
 };
-
-CountMatrix zeroMatrix(unsigned int N) {
-  return CountMatrix(N + 1, std::vector<double>(N + 1, 0.0));
-}
 
 CountMatrix matrixWith(unsigned int N, const std::vector<Cell>& cells) {
   CountMatrix matrix = zeroMatrix(N);
@@ -40,22 +37,9 @@ class SfsCollectionTest : public ::testing::Test {
   dvk::FrameshiftCodonAlphabet codons{&nucleic};
   bpp::StandardGeneticCode geneticCode{&nucleic};
 
-  // One sequence per text, each text read codon by codon through the codon alphabet.
   std::unique_ptr<bpp::PolymorphismSequenceContainer> makeContainer(
       const std::vector<std::string>& texts) {
-    auto container = std::make_unique<bpp::PolymorphismSequenceContainer>(&codons);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      bpp::BasicSequence sequence("seq" + std::to_string(i), codesOf(texts[i]), &codons);
-      container->addSequenceWithFrequency(sequence, 1, true);
-    }
-    return container;
-  }
-
-  std::vector<int> codesOf(const std::string& text) {
-    std::vector<int> states;
-    for (size_t k = 0; k + 3 <= text.size(); k += 3)
-      states.push_back(codons.charToInt(text.substr(k, 3)));
-    return states;
+    return test_support::codonContainer(texts, &codons);
   }
 
   // What one call of the collection leaves behind.

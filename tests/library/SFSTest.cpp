@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "SFS.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using Matrix = std::vector<std::vector<double>>;
-
-Matrix zeroMatrix(unsigned int N) {
-  return Matrix(N + 1, std::vector<double>(N + 1, 0.0));
-}
+using test_support::zeroMatrix;
 
 // A small matrix with distinct entries in every row's columns 0..i.
 Matrix smallMatrix() {

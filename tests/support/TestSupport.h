@@ -1,5 +1,6 @@
 // Helpers shared by the unit tests: the parameter holder read from a command
-// line, and files and directories that last as long as a test.
+// line, files and directories that last as long as a test, and small
+// containers and matrices built from plain values.
 #ifndef QUORLIN_TESTS_SUPPORT_TESTSUPPORT_H
 #define QUORLIN_TESTS_SUPPORT_TESTSUPPORT_H
 
@@ -18,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <Bpp/PopGen/PolymorphismSequenceContainer.h>
+#include <Bpp/Seq/Sequence.h>
+
+#include "FrameshiftCodonAlphabet.h"
 #include "ParametersManagement.h"
 
 namespace test_support {
@@ -112,6 +117,29 @@ class TemporaryDirectory {
  private:
   std::string path_;
 };
+
+// One ingroup sequence per text, named seq0, seq1, ..., each text read codon
+// by codon through the codon alphabet (letters after the last whole codon are
+// dropped).
+inline std::unique_ptr<bpp::PolymorphismSequenceContainer> codonContainer(
+    const std::vector<std::string>& texts, const dvk::FrameshiftCodonAlphabet* codons) {
+  const size_t codonLength = 3;
+  auto container = std::make_unique<bpp::PolymorphismSequenceContainer>(codons);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    std::vector<int> states;
+    for (size_t k = 0; k + codonLength <= texts[i].size(); k += codonLength)
+      states.push_back(codons->charToInt(texts[i].substr(k, codonLength)));
+    bpp::BasicSequence sequence("seq" + std::to_string(i), states, codons);
+    container->addSequenceWithFrequency(sequence, 1, true);
+  }
+  return container;
+}
+
+// A count matrix of N + 1 rows and columns (typed sequences 0..N, allele
+// counts 0..N), all zero.
+inline std::vector<std::vector<double>> zeroMatrix(unsigned int N) {
+  return std::vector<std::vector<double>>(N + 1, std::vector<double>(N + 1, 0.0));
+}
 
 }  // namespace test_support
 
