@@ -42,6 +42,15 @@ class SfsCollectionTest : public ::testing::Test {
     return test_support::codonContainer(texts, &codons);
   }
 
+  // The holder of a run with kappa = 2. Any existing path will do as input:
+  // the holder only checks that the path exists.
+  static std::unique_ptr<ParametersManagement> parametersWithKappaTwo() {
+    auto parameters = test_support::makeQuietParameters(
+        {"-alignment_file=" + std::string(QUORLIN_TEST_DATA), "-ingroup=sp1", "-kappa=2"});
+    EXPECT_EQ(parameters->get_kappa(), 2.0);
+    return parameters;
+  }
+
   // What one call of the collection leaves behind.
   struct Collected {
     std::vector<unsigned int> synonymousSnpCounts;
@@ -264,7 +273,7 @@ TEST_F(SfsCollectionTest, DatasetLargerThanTheMatricesIsRefused) {
 // AAA (Lys) 0.5 (G at the third base), ATG (Met) 0. The proportion is the
 // synonymous total over 3 sites per complete codon column.
 TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
-  const double fallback = 0.27027027027027023;
+  const double fallback = 0.27027027027027023;  // 1 / 3.7 as a double
   std::string justAboveBound;  // 12 CTA, 12 GCA, 1 AGA: 30.75 / 75 = 0.41
   for (int i = 0; i < 12; ++i) justAboveBound += "CTAGCA";
   justAboveBound += "AGA";
@@ -282,10 +291,7 @@ TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
       {"0.5 is out of bounds", {"CTA"}, fallback},
       {"no complete codon column: 0 / 0", {"NNN", "NNN"}, fallback},
   };
-  // Any existing path will do: the holder only checks that the input path exists.
-  const auto parameters = test_support::makeQuietParameters(
-      {"-alignment_file=" + std::string(QUORLIN_TEST_DATA), "-ingroup=sp1", "-kappa=2"});
-  ASSERT_EQ(parameters->get_kappa(), 2.0);
+  const auto parameters = parametersWithKappaTwo();
   for (const auto& c : cases) {
     auto container = makeContainer(c.sequences);
     EXPECT_EQ(determineSynonymousSitesProportion(parameters.get(), container.get(), &codons,
@@ -293,7 +299,25 @@ TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
               c.proportion)
         << c.label;
   }
-  EXPECT_EQ(fallback, 1.0 / 3.7);
+}
+
+// The fallback as the collection uses it. ATG (Met) has no synonymous site,
+// so the proportion of 47 ATG codons, 0, is out of bounds. With the fallback
+// 1 / 3.7 = 10/37, the synonymous share x of C constant positions without SNP
+// solves x / (C - x) = 10/37: the 141 positions of three such sequences split
+// 30 (neutral) to 111 (selected).
+TEST_F(SfsCollectionTest, FallbackProportionSplitsTheConstantPositions) {
+  std::string metCodons;
+  for (int i = 0; i < 47; ++i) metCodons += "ATG";
+  const std::vector<std::string> sequences(3, metCodons);
+  const auto parameters = parametersWithKappaTwo();
+  auto container = makeContainer(sequences);
+  const double proportion = determineSynonymousSitesProportion(parameters.get(), container.get(),
+                                                               &codons, &geneticCode);
+  const Collected result = collect(3, proportion, sequences);
+  EXPECT_EQ(result.neutral, matrixWith(3, {{3, 0, 30}}));
+  EXPECT_EQ(result.selected, matrixWith(3, {{3, 0, 111}}));
+  EXPECT_EQ(result.output, reportLine(0));
 }
 
 }  // namespace
