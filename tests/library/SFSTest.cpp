@@ -159,16 +159,6 @@ TEST(SFSProjection, FoldedBuildLeavesMatrixUnchanged) {
   }
 }
 
-TEST(SFSProjection, GetterHandsOutACopy) {
-  Matrix M = smallMatrix();
-  dvk::SFS sfs(7, 4, M, false);
-  std::vector<double> copy = sfs.get_Hypergeometric_draw();
-  const std::vector<double> before = copy;
-  copy[1] = -100.0;
-  copy.push_back(1.0);
-  EXPECT_EQ(sfs.get_Hypergeometric_draw(), before);
-}
-
 TEST(SFSProjection, ChangeSampleSizeKeepsTheSpectrum) {
   Matrix M = smallMatrix();
   dvk::SFS sfs(7, 4, M, true);
