@@ -7,6 +7,7 @@
 
 #include "Quorlin.h"
 #include "library/CleaningFixtures.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -17,17 +18,9 @@ using cleaning_fixtures::makeDataset;
 const std::string existingFile =
     std::string(QUORLIN_TEST_DATA) + "/e2e/clean_all_rejected/input/alignment.fasta";
 
-std::unique_ptr<ParametersManagement> makeParameters(const std::vector<std::string>& options) {
-  std::vector<std::string> storage = {"Quorlin", "-alignment_file=" + existingFile};
-  storage.insert(storage.end(), options.begin(), options.end());
-  std::vector<char*> argv;
-  for (std::string& arg : storage) argv.push_back(&arg[0]);
-  argv.push_back(nullptr);
-  testing::internal::CaptureStdout();  // the warnings of absent options
-  std::unique_ptr<ParametersManagement> parameters(
-      new ParametersManagement(2.5, "13-06-2013", static_cast<int>(storage.size()), argv.data()));
-  testing::internal::GetCapturedStdout();
-  return parameters;
+std::unique_ptr<ParametersManagement> makeParameters(std::vector<std::string> options) {
+  options.insert(options.begin(), "-alignment_file=" + existingFile);
+  return test_support::makeQuietParameters(options);
 }
 
 // A dataset of `focal` sequences of sp1 and one of sp2.

@@ -1,9 +1,4 @@
 // The welcome and closing banners and the loading stage of a run.
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,40 +9,12 @@
 #include "FrameshiftCodonAlphabet.h"
 #include "ParametersManagement.h"
 #include "Quorlin.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 const dvk::CustomNucleicAlphabet nucleic;
 const dvk::FrameshiftCodonAlphabet codons(&nucleic);
-
-// An alignment file holding the text, removed at the end of the test.
-class AlignmentFile {
- public:
-  explicit AlignmentFile(const std::string& text) {
-    char name[] = "/tmp/quorlin_loading_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~AlignmentFile() { std::remove(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-// The parameter holder read from these options (the program name comes first).
-std::unique_ptr<ParametersManagement> parametersFrom(std::vector<std::string> options) {
-  options.insert(options.begin(), "Quorlin");
-  std::vector<char*> argv;
-  for (auto& option : options) argv.push_back(&option[0]);
-  testing::internal::CaptureStdout();  // the warnings about absent options
-  std::unique_ptr<ParametersManagement> parameters(new ParametersManagement(
-      2.5, "13-06-2013", static_cast<int>(argv.size()), argv.data()));
-  testing::internal::GetCapturedStdout();
-  return parameters;
-}
 
 // Removes the "Start time: " line, whose text changes with every run.
 std::string withoutTimeLines(const std::string& text) {
@@ -64,7 +31,7 @@ std::string withoutTimeLines(const std::string& text) {
 }
 
 TEST(LoadingStageBanner, WelcomeShowsTheSettingsAndThePolicyInForce) {
-  AlignmentFile file(">c1|SpeciesA|i1|1\nAAA\n");
+  test_support::TemporaryFile file(">c1|SpeciesA|i1|1\nAAA\n");
   const std::string head =
       "\n" + std::string(85, '#') + "\n" +
       "#  Welcome in Quorlin - SFS (Version 2.5 (Last update: 13-06-2013))  #\n" +
@@ -106,7 +73,7 @@ TEST(LoadingStageBanner, WelcomeShowsTheSettingsAndThePolicyInForce) {
               "codons.\n\n"},
   };
   for (const auto& c : cases) {
-    auto parameters = parametersFrom(
+    auto parameters = test_support::makeQuietParameters(
         {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-outgroup=" + c.outgroup,
          "-remove_frameshift=" + c.removeFrameshift, "-allow_internal_bc=" + c.allowInternal,
          "-tolerance_zone=7", "-debug_mode=" + c.debug});
@@ -135,8 +102,8 @@ TEST(LoadingStageBanner, GoodbyeShowsTheStopTimeAndTheClosingRule) {
 }
 
 TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
-  AlignmentFile file(">A|SpeciesA|i1|1\nAAA\n>A|SpeciesA|i2|1\nAAC\n>B|SpeciesA|i1|1\nAC!\n");
-  auto parameters = parametersFrom(
+  test_support::TemporaryFile file(">A|SpeciesA|i1|1\nAAA\n>A|SpeciesA|i2|1\nAAC\n>B|SpeciesA|i1|1\nAC!\n");
+  auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   testing::internal::CaptureStdout();
   DatasetList loaded = loadAlignmentFile(parameters.get(), &codons, &nucleic);
@@ -156,8 +123,8 @@ TEST(LoadingStage, PrintsItsHeadingAndReturnsTheDatasets) {
 }
 
 TEST(LoadingStage, StopsWithStatusOneWhenNothingIsLoaded) {
-  AlignmentFile file(">A|SpeciesA|i1|1\nAA!\n");
-  auto parameters = parametersFrom(
+  test_support::TemporaryFile file(">A|SpeciesA|i1|1\nAA!\n");
+  auto parameters = test_support::makeQuietParameters(
       {"-alignment_file=" + file.path(), "-ingroup=SpeciesA", "-remove_frameshift=1"});
   EXPECT_EXIT(loadAlignmentFile(parameters.get(), &codons, &nucleic),
               ::testing::ExitedWithCode(1),

@@ -5,37 +5,24 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <Bpp/Exceptions.h>
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-const double kVersion = 2.5;
-const char* const kDate = "13-06-2013";
+using test_support::makeParameters;
+using test_support::readFile;
 
 // The help text with the built-in defaults, shared with the end-to-end case
 // that runs the binary without argument.
 std::string expectedHelp() {
-  std::ifstream in(std::string(QUORLIN_TEST_DATA) + "/e2e/params_no_argument/expected/stdout");
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return readFile(std::string(QUORLIN_TEST_DATA) + "/e2e/params_no_argument/expected/stdout");
 }
 
 // Escapes the characters that POSIX extended regular expressions treat specially.
@@ -76,32 +63,18 @@ const char* const kIngroupError =
 class ParametersManagementTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/params_test_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
     alignment = dir + "/aln.fasta";
-    std::ofstream(alignment) << ">contig1|sp1|ind1|1\nATGAAACCC\n>contig1|sp1|ind2|1\nATGAAACCT\n";
+    test_support::writeFile(alignment,
+                            ">contig1|sp1|ind1|1\nATGAAACCC\n>contig1|sp1|ind2|1\nATGAAACCT\n");
     emptyAlignment = dir + "/empty.fasta";
-    std::ofstream(emptyAlignment).close();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  // Builds the holder from the given arguments (the program name is added).
-  static std::unique_ptr<ParametersManagement> make(const std::vector<std::string>& args) {
-    std::vector<std::string> storage = {"Quorlin"};
-    storage.insert(storage.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : storage) argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    return std::unique_ptr<ParametersManagement>(new ParametersManagement(
-        kVersion, kDate, static_cast<int>(storage.size()), argv.data()));
+    test_support::writeFile(emptyAlignment, "");
   }
 
   // Builds the holder and returns what it printed on standard output.
   static std::string makeCapturing(const std::vector<std::string>& args,
                                    std::unique_ptr<ParametersManagement>& holder) {
     testing::internal::CaptureStdout();
-    holder = make(args);
+    holder = makeParameters(args);
     return testing::internal::GetCapturedStdout();
   }
 
@@ -113,7 +86,8 @@ class ParametersManagementTest : public ::testing::Test {
             "-allow_internal_bc=no"};
   }
 
-  std::string dir;
+  const test_support::TemporaryDirectory directory;
+  const std::string dir = directory.path();
   std::string alignment;
   std::string emptyAlignment;
 };
@@ -258,7 +232,8 @@ TEST_F(ParametersManagementTest, UnreadableOrNegativeValuesEndTheRun) {
     const std::string message = "^ERROR!!! The value \\(" + literal(c.value) + "\\) of the " +
                                 literal(c.key) + " parameter is not valid ! " +
                                 literal(c.expected) + "\n$";
-    EXPECT_EXIT(make(args), ::testing::ExitedWithCode(1), message) << c.key << "=" << c.value;
+    EXPECT_EXIT(makeParameters(args), ::testing::ExitedWithCode(1), message)
+        << c.key << "=" << c.value;
   }
 }
 
@@ -278,7 +253,7 @@ TEST_F(ParametersManagementTest, MissingOrNonExistentInputFileRaisesBeforeAnyWar
   for (const Case& c : cases) {
     testing::internal::CaptureStdout();
     try {
-      make(c.args);
+      makeParameters(c.args);
       ADD_FAILURE() << "no error for " << c.message;
     } catch (const bpp::Exception& error) {
       EXPECT_EQ(std::string(error.what()), c.message);
@@ -292,7 +267,7 @@ TEST_F(ParametersManagementTest, OnlyTheProgramNamePrintsTheHelp) {
   EXPECT_EXIT(
       {
         redirectStdoutTo(out);
-        make({});
+        makeParameters({});
       },
       ::testing::ExitedWithCode(1), "^$");
   EXPECT_EQ(readFile(out), expectedHelp());
@@ -313,7 +288,7 @@ TEST_F(ParametersManagementTest, MissingIngroupShowsTheErrorThenTheHelpWithBuilt
     EXPECT_EXIT(
         {
           redirectStdoutTo(out);
-          make(args)->checkParameters();
+          makeParameters(args)->checkParameters();
         },
         ::testing::ExitedWithCode(1), "^" + literal(kIngroupError) + "\n$")
         << ingroup;
@@ -345,7 +320,7 @@ TEST_F(ParametersManagementTest, EmptyInputFileErrorComesBeforeTheMissingIngroup
   EXPECT_EXIT(
       {
         redirectStdoutTo(dir + "/out.txt");
-        make(args)->checkParameters();
+        makeParameters(args)->checkParameters();
       },
       ::testing::ExitedWithCode(1),
       "^ERROR!!! The provided alignment file is empty !\n" + literal(kIngroupError) + "\n$");

@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -22,26 +20,18 @@
 #include "SFSneutral.h"
 #include "SFSneutralGC.h"
 #include "SFSselected.h"
+#include "support/TestSupport.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::readFile;
+using test_support::writeFile;
+
 const std::string kTableHeader =
     "GC_allele_frequency\tnb_SNP_syno_unfolded\tminor_allele_frequency\tnb_SNP_syno\t"
     "nb_SNP_nonsyno\n";
-
-std::string readFile(const std::string& name) {
-  std::ifstream in(name.c_str(), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const std::string& name, const std::string& text) {
-  std::ofstream out(name.c_str(), std::ios::binary);
-  out << text;
-}
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -103,40 +93,27 @@ const std::vector<unsigned int> kSynonymousSnpCounts = {0, 4, 10, 9};
 class ResultWritersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/quorlin_writers_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
     previousDirectory = fs::current_path();
     fs::create_directories(root / "work" / "data");
     fs::current_path(root / "work");
     writeFile("data/run1.fasta", ">c|sp|i|1\nATG\n");
   }
 
-  void TearDown() override {
-    fs::current_path(previousDirectory);
-    fs::remove_all(root);
-  }
+  void TearDown() override { fs::current_path(previousDirectory); }
 
   std::unique_ptr<ParametersManagement> makeParameters(
       const std::string& path, const std::vector<std::string>& options) {
-    std::vector<std::string> arguments = {"Quorlin", "-alignment_file=" + path};
+    std::vector<std::string> arguments = {"-alignment_file=" + path};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<std::vector<char>> buffers;
-    for (const std::string& argument : arguments) {
-      buffers.emplace_back(argument.begin(), argument.end());
-      buffers.back().push_back('\0');
-    }
-    std::vector<char*> argv;
-    for (std::vector<char>& buffer : buffers) argv.push_back(buffer.data());
-    return std::unique_ptr<ParametersManagement>(new ParametersManagement(
-        2.5, "13-06-2013", static_cast<int>(argv.size()), argv.data()));
+    return test_support::makeQuietParameters(arguments);
   }
 
   std::unique_ptr<ParametersManagement> makeParameters(const std::vector<std::string>& options) {
     return makeParameters("data/run1.fasta", options);
   }
 
-  fs::path root;
+  const test_support::TemporaryDirectory directory;  // removed after TearDown
+  const fs::path root = directory.path();
   fs::path previousDirectory;
 };
 

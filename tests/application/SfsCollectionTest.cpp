@@ -6,7 +6,6 @@
 
 #include <Bpp/Exceptions.h>
 #include <Bpp/Seq/GeneticCode/StandardGeneticCode.h>
-#include <Bpp/Seq/Sequence.h>
 #include <Bpp/Seq/Site.h>
 #include <Bpp/PopGen/PolymorphismSequenceContainer.h>
 
@@ -14,18 +13,17 @@
 #include "FrameshiftCodonAlphabet.h"
 #include "ParametersManagement.h"
 #include "Quorlin.h"
+#include "support/TestSupport.h"
 
 namespace {
+
+using test_support::zeroMatrix;
 
 struct Cell {
   unsigned int row;
   unsigned int column;
   double value;
 };
-
-CountMatrix zeroMatrix(unsigned int N) {
-  return CountMatrix(N + 1, std::vector<double>(N + 1, 0.0));
-}
 
 CountMatrix matrixWith(unsigned int N, const std::vector<Cell>& cells) {
   CountMatrix matrix = zeroMatrix(N);
@@ -39,22 +37,18 @@ class SfsCollectionTest : public ::testing::Test {
   dvk::FrameshiftCodonAlphabet codons{&nucleic};
   bpp::StandardGeneticCode geneticCode{&nucleic};
 
-  // One sequence per text, each text read codon by codon through the codon alphabet.
   std::unique_ptr<bpp::PolymorphismSequenceContainer> makeContainer(
       const std::vector<std::string>& texts) {
-    auto container = std::make_unique<bpp::PolymorphismSequenceContainer>(&codons);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      bpp::BasicSequence sequence("seq" + std::to_string(i), codesOf(texts[i]), &codons);
-      container->addSequenceWithFrequency(sequence, 1, true);
-    }
-    return container;
+    return test_support::codonContainer(texts, &codons);
   }
 
-  std::vector<int> codesOf(const std::string& text) {
-    std::vector<int> states;
-    for (size_t k = 0; k + 3 <= text.size(); k += 3)
-      states.push_back(codons.charToInt(text.substr(k, 3)));
-    return states;
+  // The holder of a run with kappa = 2. Any existing path will do as input:
+  // the holder only checks that the path exists.
+  static std::unique_ptr<ParametersManagement> parametersWithKappaTwo() {
+    auto parameters = test_support::makeQuietParameters(
+        {"-alignment_file=" + std::string(QUORLIN_TEST_DATA), "-ingroup=sp1", "-kappa=2"});
+    EXPECT_EQ(parameters->get_kappa(), 2.0);
+    return parameters;
   }
 
   // What one call of the collection leaves behind.
@@ -279,7 +273,7 @@ TEST_F(SfsCollectionTest, DatasetLargerThanTheMatricesIsRefused) {
 // AAA (Lys) 0.5 (G at the third base), ATG (Met) 0. The proportion is the
 // synonymous total over 3 sites per complete codon column.
 TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
-  const double fallback = 0.27027027027027023;
+  const double fallback = 0.27027027027027023;  // 1 / 3.7 as a double
   std::string justAboveBound;  // 12 CTA, 12 GCA, 1 AGA: 30.75 / 75 = 0.41
   for (int i = 0; i < 12; ++i) justAboveBound += "CTAGCA";
   justAboveBound += "AGA";
@@ -297,24 +291,33 @@ TEST_F(SfsCollectionTest, SynonymousProportionWithItsBounds) {
       {"0.5 is out of bounds", {"CTA"}, fallback},
       {"no complete codon column: 0 / 0", {"NNN", "NNN"}, fallback},
   };
-  const std::string alignment = QUORLIN_TEST_DATA;
-  std::vector<std::string> arguments = {"Quorlin", "-alignment_file=" + alignment,
-                                        "-ingroup=sp1", "-kappa=2"};
-  std::vector<char*> argv;
-  for (auto& argument : arguments) argv.push_back(&argument[0]);
-  ::testing::internal::CaptureStdout();
-  ParametersManagement parameters(2.5, "13-06-2013", static_cast<int>(argv.size()),
-                                  argv.data());
-  ::testing::internal::GetCapturedStdout();
-  ASSERT_EQ(parameters.get_kappa(), 2.0);
+  const auto parameters = parametersWithKappaTwo();
   for (const auto& c : cases) {
     auto container = makeContainer(c.sequences);
-    EXPECT_EQ(determineSynonymousSitesProportion(&parameters, container.get(), &codons,
+    EXPECT_EQ(determineSynonymousSitesProportion(parameters.get(), container.get(), &codons,
                                                  &geneticCode),
               c.proportion)
         << c.label;
   }
-  EXPECT_EQ(fallback, 1.0 / 3.7);
+}
+
+// The fallback as the collection uses it. ATG (Met) has no synonymous site,
+// so the proportion of 47 ATG codons, 0, is out of bounds. With the fallback
+// 1 / 3.7 = 10/37, the synonymous share x of C constant positions without SNP
+// solves x / (C - x) = 10/37: the 141 positions of three such sequences split
+// 30 (neutral) to 111 (selected).
+TEST_F(SfsCollectionTest, FallbackProportionSplitsTheConstantPositions) {
+  std::string metCodons;
+  for (int i = 0; i < 47; ++i) metCodons += "ATG";
+  const std::vector<std::string> sequences(3, metCodons);
+  const auto parameters = parametersWithKappaTwo();
+  auto container = makeContainer(sequences);
+  const double proportion = determineSynonymousSitesProportion(parameters.get(), container.get(),
+                                                               &codons, &geneticCode);
+  const Collected result = collect(3, proportion, sequences);
+  EXPECT_EQ(result.neutral, matrixWith(3, {{3, 0, 30}}));
+  EXPECT_EQ(result.selected, matrixWith(3, {{3, 0, 111}}));
+  EXPECT_EQ(result.output, reportLine(0));
 }
 
 }  // namespace

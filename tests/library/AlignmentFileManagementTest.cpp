@@ -2,11 +2,6 @@
 // recoding into codons, the progress lines, bad input, and the focal counts.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +17,7 @@
 #include "AlignmentFileManagement.h"
 #include "CustomNucleicAlphabet.h"
 #include "FrameshiftCodonAlphabet.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -30,24 +26,6 @@ using Datasets = std::vector<bpp::PolymorphismSequenceContainer*>;
 const dvk::CustomNucleicAlphabet nucleic;
 const dvk::FrameshiftCodonAlphabet codons(&nucleic);
 
-// Writes the text into a fresh file and removes the file at the end of the test.
-class AlignmentFile {
- public:
-  explicit AlignmentFile(const std::string& text) {
-    char name[] = "/tmp/quorlin_reader_XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    path_ = name;
-    std::ofstream out(path_, std::ios::binary);
-    out << text;
-  }
-  ~AlignmentFile() { std::remove(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 // The datasets read from the text, and what the reader printed.
 struct Loaded {
   std::vector<std::unique_ptr<bpp::PolymorphismSequenceContainer>> datasets;
@@ -55,7 +33,7 @@ struct Loaded {
 };
 
 Loaded load(const std::string& text, bool removeFrameshift = false, bool debug = false) {
-  AlignmentFile file(text);
+  test_support::TemporaryFile file(text);
   Loaded loaded;
   testing::internal::CaptureStdout();
   Datasets datasets;
@@ -359,7 +337,7 @@ TEST(AlignmentFileReader, ErrorOfTheFileComesBeforeALengthError) {
 }
 
 TEST(AlignmentFileReader, LengthErrorFollowsTheCountAndTheEarlierDebugLines) {
-  AlignmentFile file(">A|sp1|i1|1\n!AA\n>B|sp1|i1|1\nACGTTT\n>B|sp1|i2|1\nACG\n");
+  test_support::TemporaryFile file(">A|sp1|i1|1\n!AA\n>B|sp1|i1|1\nACGTTT\n>B|sp1|i2|1\nACG\n");
   testing::internal::CaptureStdout();
   EXPECT_THROW(dvk::AlignmentFileManagement::readAlignmentFile(file.path(), true, &nucleic,
                                                                &codons, true),
@@ -371,9 +349,8 @@ TEST(AlignmentFileReader, LengthErrorFollowsTheCountAndTheEarlierDebugLines) {
 }
 
 TEST(AlignmentFileReader, UnreadableFileIsAnIoErrorNamingThePath) {
-  char directory[] = "/tmp/quorlin_reader_dir_XXXXXX";
-  ASSERT_NE(mkdtemp(directory), nullptr);
-  const std::string path = directory;
+  const test_support::TemporaryDirectory directory;
+  const std::string& path = directory.path();
   try {
     dvk::AlignmentFileManagement::readAlignmentFile(path, false, &nucleic, &codons, false);
     ADD_FAILURE() << "no exception";
@@ -381,7 +358,6 @@ TEST(AlignmentFileReader, UnreadableFileIsAnIoErrorNamingThePath) {
     EXPECT_EQ(std::string(error.what()),
               "Cannot read the alignment file '" + path + "': Is a directory");
   }
-  rmdir(directory);
   EXPECT_THROW(dvk::AlignmentFileManagement::readAlignmentFile(path + "/none", false, &nucleic,
                                                                &codons, false),
                bpp::IOException);

@@ -8,11 +8,11 @@
 
 #include <Bpp/Exceptions.h>
 #include <Bpp/Seq/Alphabet/AlphabetExceptions.h>
-#include <Bpp/Seq/Sequence.h>
 #include <Bpp/PopGen/PolymorphismSequenceContainer.h>
 
 #include "CustomNucleicAlphabet.h"
 #include "FrameshiftCodonAlphabet.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -27,18 +27,9 @@ class AlleleFrequencyTest : public ::testing::Test {
   dvk::CustomNucleicAlphabet nucleic;
   dvk::FrameshiftCodonAlphabet codons{&nucleic};
 
-  // One sequence per text, each text read codon by codon through the codon alphabet.
   std::unique_ptr<bpp::PolymorphismSequenceContainer> makeContainer(
       const std::vector<std::string>& texts) {
-    auto container = std::make_unique<bpp::PolymorphismSequenceContainer>(&codons);
-    for (size_t i = 0; i < texts.size(); ++i) {
-      std::vector<int> states;
-      for (size_t k = 0; k + 3 <= texts[i].size(); k += 3)
-        states.push_back(codons.charToInt(texts[i].substr(k, 3)));
-      bpp::BasicSequence sequence("seq" + std::to_string(i), states, &codons);
-      container->addSequenceWithFrequency(sequence, 1, true);
-    }
-    return container;
+    return test_support::codonContainer(texts, &codons);
   }
 };
 

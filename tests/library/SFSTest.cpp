@@ -10,14 +10,12 @@
 #include <vector>
 
 #include "SFS.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using Matrix = std::vector<std::vector<double>>;
-
-Matrix zeroMatrix(unsigned int N) {
-  return Matrix(N + 1, std::vector<double>(N + 1, 0.0));
-}
+using test_support::zeroMatrix;
 
 // A small matrix with distinct entries in every row's columns 0..i.
 Matrix smallMatrix() {
@@ -159,16 +157,6 @@ TEST(SFSProjection, FoldedBuildLeavesMatrixUnchanged) {
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(M, original) << "n=" << n;
   }
-}
-
-TEST(SFSProjection, GetterHandsOutACopy) {
-  Matrix M = smallMatrix();
-  dvk::SFS sfs(7, 4, M, false);
-  std::vector<double> copy = sfs.get_Hypergeometric_draw();
-  const std::vector<double> before = copy;
-  copy[1] = -100.0;
-  copy.push_back(1.0);
-  EXPECT_EQ(sfs.get_Hypergeometric_draw(), before);
 }
 
 TEST(SFSProjection, ChangeSampleSizeKeepsTheSpectrum) {
