@@ -11,8 +11,8 @@ void TaggedDatasetContainer::recordGroupIds() {
 std::vector<size_t> TaggedDatasetContainer::groupIdsLeftByRemovals() const {
   const size_t numberOfSequences = getNumberOfSequences();
   if (taggedGroupIds_.size() <= numberOfSequences) return {};
-  return std::vector<size_t>(taggedGroupIds_.begin() + static_cast<std::ptrdiff_t>(numberOfSequences),
-                             taggedGroupIds_.end());
+  const auto firstLeft = taggedGroupIds_.begin() + static_cast<std::ptrdiff_t>(numberOfSequences);
+  return std::vector<size_t>(firstLeft, taggedGroupIds_.end());
 }
 
 }  // namespace dvk
