@@ -76,12 +76,18 @@ inline void writeFile(const std::string& path, const std::string& text) {
   out << text;
 }
 
-// A fresh file under /tmp holding the text, removed when the object goes.
+// The pattern of a fresh name for mkstemp and mkdtemp, in the system's
+// temporary directory ($TMPDIR, or /tmp).
+inline std::string temporaryNamePattern() {
+  return (std::filesystem::temp_directory_path() / "quorlin_test_XXXXXX").string();
+}
+
+// A fresh temporary file holding the text, removed when the object goes.
 class TemporaryFile {
  public:
   explicit TemporaryFile(const std::string& text) {
-    char name[] = "/tmp/quorlin_test_XXXXXX";
-    const int fd = mkstemp(name);
+    std::string name = temporaryNamePattern();
+    const int fd = mkstemp(&name[0]);
     if (fd < 0) throw std::runtime_error("cannot create a temporary file");
     close(fd);
     path_ = name;
@@ -97,12 +103,14 @@ class TemporaryFile {
   std::string path_;
 };
 
-// A fresh directory under /tmp, removed with all it holds when the object goes.
+// A fresh temporary directory, removed with all it holds when the object goes.
 class TemporaryDirectory {
  public:
   TemporaryDirectory() {
-    char name[] = "/tmp/quorlin_test_XXXXXX";
-    if (mkdtemp(name) == nullptr) throw std::runtime_error("cannot create a temporary directory");
+    std::string name = temporaryNamePattern();
+    if (mkdtemp(&name[0]) == nullptr) {
+      throw std::runtime_error("cannot create a temporary directory");
+    }
     path_ = name;
   }
   ~TemporaryDirectory() {
