@@ -46,7 +46,7 @@ void checkMatrixShape(unsigned int N, unsigned int n, const std::vector<std::vec
 SFS::SFS(unsigned int N, unsigned int n, std::vector<std::vector<double>>& M, bool folded)
     : Hypergeometric_draw(), sumlnk(static_cast<size_t>(N) + 1, 0.0), sample_size(n),
       folded(folded) {
-  checkMatrixShape(N, n, M);
+  // The fold and the projections check the sample size and the matrix themselves.
   compute_sumlnk(N);
   if (folded) {
     std::vector<std::vector<double>> F = fold_square_matrix(M, N);
@@ -160,8 +160,8 @@ void SFS::folded_hypergeometric_drawing(std::vector<std::vector<double>>& F, uns
   Hypergeometric_draw = F[n];
 }
 
-void SFS::check_spectrum_reaches(unsigned int last) const {
-  if (last >= Hypergeometric_draw.size()) {
+void SFS::check_classes_up_to(unsigned int last) const {
+  if (last > 0 && last >= Hypergeometric_draw.size()) {
     throw std::invalid_argument("SFS: the spectrum has no entry " + std::to_string(last) +
                                 " for the sample size " + std::to_string(sample_size));
   }
@@ -169,7 +169,7 @@ void SFS::check_spectrum_reaches(unsigned int last) const {
 
 void SFS::add_folded_snp_count(double& S) const {
   const unsigned int h = sample_size / 2;
-  if (h > 0) check_spectrum_reaches(h);
+  check_classes_up_to(h);
   for (unsigned int i = 1; i <= h; ++i) {
     S += Hypergeometric_draw[i];
   }
@@ -177,7 +177,7 @@ void SFS::add_folded_snp_count(double& S) const {
 
 void SFS::add_mean_minor_allele_frequency(double& f, double S) const {
   const unsigned int h = sample_size / 2;
-  if (h > 0) check_spectrum_reaches(h);
+  check_classes_up_to(h);
   for (unsigned int i = 1; i <= h; ++i) {
     f += static_cast<double>(i) * Hypergeometric_draw[i];
   }
@@ -188,7 +188,7 @@ void SFS::add_mean_minor_allele_frequency(double& f, double S) const {
 void SFS::add_nucleotide_diversity(double& pi) const {
   const unsigned int n = sample_size;
   const unsigned int h = n / 2;
-  if (h > 0) check_spectrum_reaches(h);
+  check_classes_up_to(h);
   for (unsigned int i = 1; i <= h; ++i) {
     pi += (static_cast<double>(i) * Hypergeometric_draw[i]) * static_cast<double>(n - i);
   }

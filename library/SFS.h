@@ -24,10 +24,11 @@ class SFS {
   unsigned int sample_size;
   bool folded;
 
-  // Raises std::invalid_argument unless the spectrum holds entry `last`: the
-  // statistics read entries up to n/2 (folded) or n-1 (GC), and the sample size
-  // may have been changed since the spectrum was made.
-  void check_spectrum_reaches(unsigned int last) const;
+  // Raises std::invalid_argument unless the spectrum holds classes 1..last
+  // (nothing to hold when last is 0): the statistics read classes up to n/2
+  // (folded) or n-1 (GC), and the sample size may have changed since the
+  // spectrum was made.
+  void check_classes_up_to(unsigned int last) const;
 
   // Statistics of a folded spectrum, shared by SFSneutral and SFSselected, each of
   // which keeps the results in its own fields. With h = n/2, x_i the spectrum:

@@ -10,7 +10,7 @@ SFSneutralGC::SFSneutralGC(unsigned int N, unsigned int n, const std::vector<dou
 
 void SFSneutralGC::collect_GC_stats() {
   const unsigned int n = sample_size;
-  if (n > 1) check_spectrum_reaches(n - 1);
+  if (n > 0) check_classes_up_to(n - 1);
   for (unsigned int i = 1; i < n; ++i) {
     if (2 * i < n) {
       GC_min += Hypergeometric_draw[i];
