@@ -4,10 +4,13 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <streambuf>
 #include <vector>
 
 #include <Bpp/App/ApplicationTools.h>
@@ -113,6 +116,88 @@ bool readFlag(const OptionMap& options, const std::string& key, bool defaultValu
   }
 }
 
+// Bio++ reads the options of every "param" argument from the file it names,
+// in place, after announcing it on standard output ("Parsing file F for
+// options."); a file it cannot open or read adds nothing, without a word. This
+// buffer stands in for the buffer of standard output while the options are
+// read: it passes every character on unchanged and keeps the name of each file
+// announced, so that those files can be checked once Bio++ is done. Names hold
+// no white space, since Bio++ removes it from every argument.
+class AnnouncedOptionFiles : public std::streambuf {
+ public:
+  explicit AnnouncedOptionFiles(std::ostream& stream) : stream_(stream), target_(stream.rdbuf()) {
+    stream_.rdbuf(this);
+  }
+  ~AnnouncedOptionFiles() override { stream_.rdbuf(target_); }
+  AnnouncedOptionFiles(const AnnouncedOptionFiles&) = delete;
+  AnnouncedOptionFiles& operator=(const AnnouncedOptionFiles&) = delete;
+
+  const std::vector<std::string>& files() const { return files_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char character = traits_type::to_char_type(c);
+    if (character == '\n') {
+      noteAnnouncement();
+      line_.clear();
+    } else {
+      line_ += character;
+    }
+    return target_->sputc(character);
+  }
+  int sync() override { return target_->pubsync(); }
+
+ private:
+  void noteAnnouncement() {
+    static const std::string head = "Parsing file ";
+    static const std::string tail = " for options.";
+    if (line_.size() >= head.size() + tail.size() && line_.compare(0, head.size(), head) == 0 &&
+        line_.compare(line_.size() - tail.size(), tail.size(), tail) == 0) {
+      files_.push_back(line_.substr(head.size(), line_.size() - head.size() - tail.size()));
+    }
+  }
+
+  std::ostream& stream_;
+  std::streambuf* const target_;
+  std::string line_;
+  std::vector<std::string> files_;
+};
+
+// Why the file cannot be read, or "" when it can (an empty file can): a
+// missing file does not open, a directory opens but cannot be read.
+std::string readFailure(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::strerror(errno);
+  std::string failure;
+  if (std::fgetc(file) == EOF && std::ferror(file)) failure = std::strerror(errno);
+  std::fclose(file);
+  return failure;
+}
+
+// The options of the command line and of the option files it names. An option
+// file that cannot be read ends the run: running on the defaults would analyse
+// with settings the user never chose.
+OptionMap readOptions(int argc, char** argv) {
+  OptionMap options;
+  std::vector<std::string> optionFiles;
+  {
+    AnnouncedOptionFiles announced(std::cout);
+    options =
+        bpp::AttributesTools::getAttributesMap(bpp::AttributesTools::getVector(argc, argv), "=");
+    optionFiles = announced.files();
+  }
+  for (const std::string& file : optionFiles) {
+    const std::string failure = readFailure(file);
+    if (!failure.empty()) {
+      bpp::ApplicationTools::displayError("Cannot read the option file '" + file + "': " +
+                                          failure);
+      exit(1);
+    }
+  }
+  return options;
+}
+
 std::string yesNo(bool flag) { return flag ? "yes" : "no"; }
 
 // One option line of the help: the key and its colon padded to the
@@ -143,8 +228,7 @@ ParametersManagement::ParametersManagement(double version_, std::string date_, i
 
   if (argc < 2) displayHelp();
 
-  const OptionMap options =
-      bpp::AttributesTools::getAttributesMap(bpp::AttributesTools::getVector(argc, argv), "=");
+  const OptionMap options = readOptions(argc, argv);
 
   // The input path comes first: a missing or non-existent file raises the
   // reader's error before any other option is read or reported.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,6 +260,82 @@ TEST_F(ParametersManagementTest, MissingOrNonExistentInputFileRaisesBeforeAnyWar
       EXPECT_EQ(std::string(error.what()), c.message);
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.message;
+  }
+}
+
+// Bio++ refuses an option file seen twice in one process, so every holder below
+// reads files of its own.
+TEST_F(ParametersManagementTest, OptionFilesAreReadInPlaceLikeTheCommandLine) {
+  const std::string everyOption =
+      "# every option but the input path\n-ingroup = sp1\n-outgroup=sp2\n-gapN_site=10\n"
+      "-gapN_seq=0.5\n-tolerance_zone=20\n-min_nb_codon=10\n-sample_size=8\n"
+      "-remove_frameshift=no\n-allow_internal_bc=no\n";
+  test_support::writeFile(dir + "/all.txt", everyOption);
+  test_support::writeFile(dir + "/all2.txt", everyOption);
+  test_support::writeFile(dir + "/empty.txt", "");
+  test_support::writeFile(dir + "/nodash.txt", "ingroup=sp9\nsample_size=3\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string printed;
+    std::string ingroup;
+    unsigned int sampleSize;
+  };
+  const std::string parsed = "Parsing file " + dir;
+  const Case cases[] = {
+      // The last occurrence wins, wherever it stands.
+      {{"-alignment_file=" + alignment, "-sample_size=5", "param=" + dir + "/all.txt"},
+       parsed + "/all.txt for options.\n", "sp1", 8},
+      {{"-alignment_file=" + alignment, "params=" + dir + "/all2.txt", "-sample_size=5"},
+       parsed + "/all2.txt for options.\n", "sp1", 5},
+      // An empty file adds nothing; a line without the leading dash names
+      // another option, which nothing reads.
+      {[&] {
+         std::vector<std::string> args = fullArgs();
+         args.insert(args.end(), {"param=" + dir + "/empty.txt", "param=" + dir + "/nodash.txt"});
+         return args;
+       }(),
+       parsed + "/empty.txt for options.\n" + parsed + "/nodash.txt for options.\n", "sp1", 12},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<ParametersManagement> p;
+    EXPECT_EQ(makeCapturing(c.args, p), c.printed) << c.printed;
+    EXPECT_EQ(p->get_ingroup_species_name(), c.ingroup) << c.printed;
+    EXPECT_EQ(p->get_outgroup_species_name(), "sp2") << c.printed;
+    EXPECT_EQ(p->get_sample_size(), c.sampleSize) << c.printed;
+  }
+}
+
+TEST_F(ParametersManagementTest, OptionFileThatCannotBeReadEndsTheRun) {
+  test_support::writeFile(dir + "/outer.txt", "-ingroup=sp1\nparam=" + dir + "/inner.txt\n");
+  test_support::writeFile(dir + "/good.txt", "-sample_size=4\n");
+  std::filesystem::create_directory(dir + "/options.d");
+  struct Case {
+    std::string argument;
+    std::string file;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"param=" + dir + "/missing.txt", dir + "/missing.txt", "No such file or directory"},
+      {"params=" + dir + "/missing.txt", dir + "/missing.txt", "No such file or directory"},
+      {"param=" + dir + "/options.d", dir + "/options.d", "Is a directory"},
+      {"param=" + dir + "/outer.txt", dir + "/inner.txt", "No such file or directory"},
+      {"param=", "", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    // A readable file before the faulty one, and options of every kind after it.
+    std::vector<std::string> args = {"-alignment_file=" + alignment, "param=" + dir + "/good.txt",
+                                     c.argument};
+    const std::vector<std::string> others = fullArgs();
+    args.insert(args.end(), others.begin() + 1, others.end());
+    EXPECT_EXIT(
+        {
+          redirectStdoutTo(dir + "/out.txt");
+          makeParameters(args);
+        },
+        ::testing::ExitedWithCode(1),
+        "^" + literal("ERROR!!! Cannot read the option file '" + c.file + "': " + c.reason) +
+            "\n$")
+        << c.argument;
   }
 }
 

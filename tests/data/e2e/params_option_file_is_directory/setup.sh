@@ -1,0 +1,2 @@
+# A directory where the option file should be: it opens but cannot be read.
+mkdir options
